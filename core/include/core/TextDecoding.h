@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace TextDecoding {
+
+// The text of a vCard file as UTF-8: UTF-16LE when the first byte is 0xFF or 0xFE (the
+// byte-order mark stays as U+FEFF), otherwise UTF-8 when valid, else Windows-1252.
+std::string decodeFileBytes(std::string_view bytes);
+
+bool isValidUtf8(std::string_view bytes);
+std::string windows1252ToUtf8(std::string_view bytes);
+// Odd trailing bytes and unpaired surrogates become U+FFFD.
+std::string utf16leToUtf8(std::string_view bytes);
+
+} // namespace TextDecoding

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/AppError.h"
+
+// The contact record of one vCard file. Assigning the file name reads and parses the file
+// at once; the fields are then read through the accessors. Text is UTF-8, the photo raw bytes.
+class clsVCF {
+public:
+    const std::string& Photo() const { return m_photo; }
+    const std::string& PhotoExtension() const { return m_photoExtension; }
+    const std::string& FirstName() const { return m_firstName; }
+    const std::string& LastName() const { return m_lastName; }
+    const std::string& Nickname() const { return m_nickname; }
+    const std::string& Organization() const { return m_organization; }
+    const std::string& Birthday() const { return m_birthday; }
+    const std::string& Title() const { return m_title; }
+    const std::string& Role() const { return m_role; }
+    std::vector<std::string> Emails() const { return m_emails; }
+    std::vector<std::string> Urls() const { return m_urls; }
+    std::vector<std::string> BusinessPhones() const { return m_businessPhones; }
+    std::vector<std::string> HomePhones() const { return m_homePhones; }
+    const std::string& Notes() const { return m_notes; }
+    const std::string& BusinessAddress1() const { return m_businessAddress1; }
+    const std::string& BusinessAddress2() const { return m_businessAddress2; }
+    const std::string& BusinessCity() const { return m_businessCity; }
+    const std::string& BusinessState() const { return m_businessState; }
+    const std::string& BusinessCountry() const { return m_businessCountry; }
+    const std::string& BusinessPostal() const { return m_businessPostal; }
+    const std::string& HomeAddress1() const { return m_homeAddress1; }
+    const std::string& HomeAddress2() const { return m_homeAddress2; }
+    const std::string& HomeCity() const { return m_homeCity; }
+    const std::string& HomeState() const { return m_homeState; }
+    const std::string& HomeCountry() const { return m_homeCountry; }
+    const std::string& HomePostal() const { return m_homePostal; }
+    const std::string& HomeFax() const { return m_homeFax; }
+    const std::string& Mobile() const { return m_mobile; }
+    const std::string& Pager() const { return m_pager; }
+
+    const std::string& Filename() const { return m_filename; }
+    // Stores the path and parses the file; read errors and an undecodable photo (after
+    // the whole file has been parsed) pass out as AppError.
+    void setFilename(const std::string& path);
+
+private:
+    // (implementation members are free to be added by the parser)
+    std::string m_photo, m_photoExtension, m_firstName, m_lastName, m_nickname,
+        m_organization, m_birthday, m_title, m_role, m_notes;
+    std::vector<std::string> m_emails, m_urls, m_businessPhones, m_homePhones;
+    std::string m_businessAddress1, m_businessAddress2, m_businessCity, m_businessState,
+        m_businessCountry, m_businessPostal;
+    std::string m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState, m_homeCountry,
+        m_homePostal;
+    std::string m_homeFax, m_mobile, m_pager;
+    std::string m_filename;
+};

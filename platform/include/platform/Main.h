@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Path and file routines shared by the whole program. Paths are UTF-8 texts; the path-text
+// routines take the separator as a parameter so that Windows-style paths work everywhere.
+namespace Main {
+
+#ifdef _WIN32
+inline constexpr char NativeSeparator = '\\';
+#else
+inline constexpr char NativeSeparator = '/';
+#endif
+
+// Windows attribute bits, mapped from POSIX facts.
+namespace Attribute {
+inline constexpr int ReadOnly = 1;
+inline constexpr int Hidden = 2;
+inline constexpr int System = 4;
+inline constexpr int Directory = 16;
+inline constexpr int Archive = 32;
+inline constexpr int ReparsePoint = 1024;
+} // namespace Attribute
+
+std::string GetFileName(const std::string& path, char sep = NativeSeparator);
+std::string GetFolderPath(const std::string& path, char sep = NativeSeparator);
+std::string StripExtension(const std::string& name);
+std::string NormalizePath(const std::string& path, char sep = NativeSeparator);
+
+bool IsFilePresent(const std::string& path);
+bool FolderExists(const std::string& path);
+bool IsExistingFile(const std::string& path);
+// Attribute bits of a path (symbolic links are not followed); throws AppError when the
+// path cannot be examined.
+int GetAttributes(const std::string& path);
+
+// Bare names of the files in one folder matching a wildcard pattern ("*", "?",
+// case-insensitive), in listing order, folders left out. Throws AppError when the folder
+// cannot be listed.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern,
+                                   char sep = NativeSeparator);
+
+// Creates or truncates the file and writes the content's bytes followed by CR LF.
+void WriteTextFile(const std::string& path, const std::string& content);
+void DeleteFileQuietly(const std::string& path);
+void ForceDeleteFile(const std::string& path);
+
+// The user's desktop folder followed by the separator; the home folder when there is none.
+std::string GetDesktopFolder();
+
+} // namespace Main

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cardpress {
+
+class RegistryStore;
+
+inline constexpr const char* PdfPrinterName = "Quarnel PDF Writer";
+
+// The printer list and the user's default printer.
+class Printers {
+public:
+    virtual ~Printers() = default;
+    // Device names in the system's order.
+    virtual std::vector<std::string> installed() const = 0;
+    virtual std::string defaultPrinter() const = 0;
+    // Throws AppError when the printer is unknown or cannot be made the default.
+    virtual void setDefaultPrinter(const std::string& name) = 0;
+};
+
+// The system's printers (CUPS through Qt) plus the PDF writer; the user's default is kept
+// in the registry store, falling back to the system default.
+std::unique_ptr<Printers> makeSystemPrinters(RegistryStore& registry);
+
+} // namespace cardpress
+

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace cardpress {
+
+// The per-user settings store: text values by key, all under application "Quarnel",
+// section "Cardpress".
+class Settings {
+public:
+    virtual ~Settings() = default;
+    // The stored text, or the default when the key has never been written.
+    virtual std::string read(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual void write(const std::string& key, const std::string& value) = 0;
+};
+
+// The user's store: QSettings, INI format, user scope, organisation "Quarnel", application
+// "Cardpress", group "Cardpress".
+std::unique_ptr<Settings> makeUserSettings();
+
+// A store that lives in memory only (batch runs, tests).
+class MemorySettings : public Settings {
+public:
+    std::string read(const std::string& key, const std::string& defaultValue) const override;
+    void write(const std::string& key, const std::string& value) override;
+    const std::map<std::string, std::string>& values() const { return m_values; }
+
+private:
+    std::map<std::string, std::string> m_values;
+};
+
+} // namespace cardpress

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace cardpress {
+class PageLoader;
+}
+
+namespace modVCF {
+
+// What the conversion routines read from the main window, at the moment they need it.
+class ConversionView {
+public:
+    virtual ~ConversionView() = default;
+
+    // The four filter boxes (Check3, Check4, Check6, Check8): true when ticked.
+    virtual bool emailsChecked() const = 0;
+    virtual bool phonesChecked() const = 0;
+    virtual bool namesChecked() const = 0;
+    virtual bool addressesChecked() const = 0;
+
+    // Option3 "Save results to this folder:" and Option4 "Save results in folder of
+    // original file".
+    virtual bool saveToFolderSelected() const = 0;
+    virtual bool saveBesideOriginalSelected() const = 0;
+    // Text1, as typed.
+    virtual std::string folderText() const = 0;
+
+    // The file list, rows numbered from 1.
+    virtual int rowCount() const = 0;
+    virtual std::string rowText(int row) const = 0;
+
+    // ProgressBar1's value, 0 to 100.
+    virtual void setProgressValue(double percent) = 0;
+
+    // WebBrowser1.
+    virtual cardpress::PageLoader& browser() = 0;
+};
+
+} // namespace modVCF

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// The folder every test works in: HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR point
+// inside it, so no test reaches the user's settings, desktop or temporary folder.
+const std::string& sandboxRoot();
+
+// Sets up the sandbox and the environment; called once before any test runs.
+void installSandbox();
+
+// A fresh, empty folder inside the sandbox for one test.
+std::string makeTempDir(const std::string& hint = "t");
+
+// Reads and writes whole files as bytes.
+std::string readFileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, const std::string& bytes);
+
+// The path of a fixture under tests/data.
+std::string fixturePath(const std::string& name);
+
+} // namespace testing_support

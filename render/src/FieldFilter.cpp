@@ -1,0 +1,15 @@
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+FieldFilter ReadFieldFilter(const ConversionView& view) {
+    FieldFilter filter;
+    filter.emails = view.emailsChecked();
+    filter.phones = view.phonesChecked();
+    filter.names = view.namesChecked();
+    filter.addresses = view.addressesChecked();
+    filter.active = filter.emails || filter.phones || filter.names || filter.addresses;
+    return filter;
+}
+
+} // namespace modVCF

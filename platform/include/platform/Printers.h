@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/AppError.h"
+
 namespace cardpress {
 
 class RegistryStore;
 
 inline constexpr const char* PdfPrinterName = "Quarnel PDF Writer";
+// The error number a printer service raises for a printer it does not know.
+inline constexpr int InvalidPrinterNameError = 1801;
 
 // The printer list and the user's default printer.
 class Printers {
@@ -21,9 +25,11 @@ public:
     virtual void setDefaultPrinter(const std::string& name) = 0;
 };
 
+// The error for a printer that is not installed, naming it.
+AppError unknownPrinterError(const std::string& name);
+
 // The system's printers (CUPS through Qt) plus the PDF writer; the user's default is kept
 // in the registry store, falling back to the system default.
 std::unique_ptr<Printers> makeSystemPrinters(RegistryStore& registry);
 
 } // namespace cardpress
-

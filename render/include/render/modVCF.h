@@ -6,6 +6,7 @@
 
 #include "core/clsVCF.h"
 #include "render/ConversionView.h"
+#include "render/Steps.h"
 
 namespace cardpress {
 class Clock;
@@ -37,18 +38,34 @@ struct ConversionContext {
     std::vector<std::string> producedPdfs;
     // How long the wait for a PDF lasts before the user is told it was not created.
     double pdfWaitLimitSeconds = 30.0;
+    // How many event passes the browser control gets to finish loading a page before it is
+    // printed as it stands.
+    long readyStatePassLimit = 10'000'000;
 };
+
+// The statements a contact's block runs: the photo line, then one per labelled line.
+inline constexpr int BlockStatementCount = 29;
+// The statements of the print hand-off, from writing the page to deleting it.
+inline constexpr int HandOffStatementCount = 8;
 
 FieldFilter ReadFieldFilter(const ConversionView& view);
 std::string JoinListValues(const std::vector<std::string>& values);
 std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
                                const std::string& photoPath);
+// The same block with every line a statement of the calling routine: a line whose value
+// cannot be read is reported and left out.
+std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
+                               const std::string& photoPath, const Steps& steps);
 
 void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePath);
 void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePath);
 void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath);
 
+// Untrapped: the first failing statement's error passes to the caller.
 void PrintHtmlToPdf(ConversionContext& context, const std::string& page,
+                    const std::string& htmlPath, const std::string& pdfPath);
+// Runs the hand-off as statements of the calling routine's trap.
+void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::string& page,
                     const std::string& htmlPath, const std::string& pdfPath);
 void DoItByFile(ConversionContext& context, const std::string& htmlPath);
 void WaitSeconds(const cardpress::Clock& clock, double seconds);

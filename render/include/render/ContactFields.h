@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/clsVCF.h"
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+// The groups of a contact's lines, in page order; the photo goes before them all.
+enum class FieldGroup { Names, Details, Addresses, Phones, Emails, Web };
+
+// One labelled line of the list layout, which is also one column of the table layout.
+struct ContactField {
+    FieldGroup group;
+    const char* label;
+    std::string (*value)(const clsVCF& contact);
+};
+
+inline constexpr int ContactFieldCount = 28;
+
+// The lines in page order, "Display Name: " to "Website(s): ".
+const std::array<ContactField, ContactFieldCount>& contactFields();
+
+bool isGroupWritten(FieldGroup group, const FieldFilter& filter);
+bool isPhotoWritten(const FieldFilter& filter);
+
+// The filter for the next contact (or the table's header): the boxes as they are ticked now,
+// with the "active" flag the run started with.
+FieldFilter filterForNextContact(const FieldFilter& started, const ConversionView& view);
+
+} // namespace modVCF

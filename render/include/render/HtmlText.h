@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace modVCF {
+
+// The text with & < > " ' replaced by character references, so contact data shows as
+// written and cannot add markup, scripts or addresses to a page.
+std::string escapeHtml(std::string_view text);
+
+} // namespace modVCF

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/clsVCF.h"
+#include "render/ConversionView.h"
+
+namespace modVCF {
+
+// The file name of a contact's outputs without extension: first name, blank, last name, kept
+// to printable ASCII and stripped of / \ * : ? < > |.
+std::string contactBaseName(const clsVCF& contact);
+
+// The folder the outputs go to: the typed folder with "Save results to this folder:", the
+// source file's folder with "Save results in folder of original file", else none.
+std::string destinationFolder(const ConversionView& view, const std::string& sourcePath);
+
+// The source whose folder receives a page of all listed files: the path passed in, or, when
+// the run passes none, the first listed file.
+std::string manyToOneSource(const ConversionView& view, const std::string& sourcePath);
+
+// folder + separator + name, with doubled separators collapsed.
+std::string pathInFolder(const std::string& folder, const std::string& fileName);
+
+// Where the page printed to a PDF is written: the private temporary folder, so no file of
+// the user's is replaced or deleted on the way.
+std::string intermediatePagePath(const std::string& fileName);
+
+// The PDF path to write in this run: the path itself, or its numbered form when an earlier
+// contact of the run already produced it. The result joins producedPdfs.
+std::string claimPdfPath(std::vector<std::string>& producedPdfs, const std::string& pdfPath);
+
+} // namespace modVCF

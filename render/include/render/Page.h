@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The fixed pieces of the pages the conversions write.
+namespace modVCF {
+
+inline constexpr std::string_view LineEnd = "\r\n";
+inline constexpr std::string_view PagePrologue = "<html><body>\r\n";
+inline constexpr std::string_view BlockSeparator = "<hr><br><br>\r\n";
+inline constexpr std::string_view PageEpilogue = "</body></html>";
+
+inline constexpr std::string_view TableStart = "<table>\r\n";
+inline constexpr std::string_view TableEnd = "</table>\r\n";
+inline constexpr std::string_view RowStart = "<tr>\r\n";
+inline constexpr std::string_view RowEnd = "</tr>\r\n";
+
+// The image line of a contact's block: a 100 by 100 pixel image of the photo file, followed
+// by a line-break tag and no line end.
+std::string photoLine(const std::string& photoPath);
+
+} // namespace modVCF

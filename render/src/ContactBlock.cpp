@@ -1,0 +1,34 @@
+#include "render/ContactFields.h"
+#include "render/HtmlText.h"
+#include "render/Page.h"
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
+                               const std::string& photoPath) {
+    return RenderContactBlock(contact, filter, photoPath, Steps());
+}
+
+std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
+                               const std::string& photoPath, const Steps& steps) {
+    std::string block;
+    if (isPhotoWritten(filter) && !photoPath.empty())
+        steps.run(0, [&] { block += photoLine(photoPath); });
+    const auto& fields = contactFields();
+    for (int i = 0; i < ContactFieldCount; ++i) {
+        const ContactField& field = fields[i];
+        if (!isGroupWritten(field.group, filter))
+            continue;
+        // The line is composed whole before it joins the block, so a value that cannot be
+        // read costs only its own line.
+        steps.run(i + 1, [&] {
+            const std::string line =
+                field.label + escapeHtml(field.value(contact)) + "<br>" + std::string(LineEnd);
+            block += line;
+        });
+    }
+    return block;
+}
+
+} // namespace modVCF

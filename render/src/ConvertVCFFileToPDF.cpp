@@ -1,0 +1,54 @@
+#include "platform/ErrorReport.h"
+#include "render/ContactFields.h"
+#include "render/OutputPaths.h"
+#include "render/Page.h"
+#include "render/PhotoFile.h"
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+namespace {
+
+// Statement labels of the routine, as its error reports name them.
+constexpr int ReadFilterLabel = 100;
+constexpr int ReadContactLabel = 102;
+constexpr int StartPageLabel = 104;
+constexpr int NameOutputsLabel = 106;
+constexpr int ChooseFolderLabel = 108;
+constexpr int HtmlPathLabel = 110;
+constexpr int PdfPathLabel = 112;
+constexpr int PhotoLabel = 114;
+constexpr int BlockLabel = PhotoLabel + 2 * PhotoStatementCount;
+constexpr int EndPageLabel = BlockLabel + 2 * BlockStatementCount;
+constexpr int HandOffLabel = EndPageLabel + 2;
+
+} // namespace
+
+void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePath) {
+    cardpress::Trap trap(context.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
+                                           .form = cardpress::ReportForm::Short});
+    const ConversionView& view = context.view;
+    FieldFilter filter;
+    clsVCF contact;
+    std::string page, baseName, folder, htmlPath, pdfPath, photoPath;
+
+    trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
+    trap.step(ReadContactLabel, [&] { contact.setFilename(sourcePath); });
+    trap.step(StartPageLabel, [&] { page = PagePrologue; });
+    trap.step(NameOutputsLabel, [&] { baseName = contactBaseName(contact); });
+    trap.step(ChooseFolderLabel, [&] { folder = destinationFolder(view, sourcePath); });
+    trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath(baseName + ".html"); });
+    trap.step(PdfPathLabel, [&] {
+        pdfPath = claimPdfPath(context.producedPdfs, pathInFolder(folder, baseName + ".pdf"));
+    });
+    if (isPhotoWritten(filter)) {
+        PagePhotoPaths pagePhotos;
+        photoPath = WritePhotoFile(contact, sourcePath, pagePhotos, Steps(trap, PhotoLabel));
+    }
+    page += RenderContactBlock(contact, filterForNextContact(filter, view), photoPath,
+                               Steps(trap, BlockLabel));
+    trap.step(EndPageLabel, [&] { page += PageEpilogue; });
+    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+}
+
+} // namespace modVCF

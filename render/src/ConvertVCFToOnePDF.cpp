@@ -1,0 +1,67 @@
+#include "platform/ErrorReport.h"
+#include "render/ContactFields.h"
+#include "render/ListProgress.h"
+#include "render/OutputPaths.h"
+#include "render/Page.h"
+#include "render/PhotoFile.h"
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+namespace {
+
+// Statement labels of the routine, as its error reports name them.
+constexpr int ReadFilterLabel = 100;
+constexpr int StartPageLabel = 102;
+constexpr int ChooseFolderLabel = 104;
+constexpr int PdfPathLabel = 106;
+// Per file:
+constexpr int ProgressLabel = 108;
+constexpr int ReadContactLabel = 110;
+constexpr int HtmlPathLabel = 112;
+constexpr int PhotoLabel = 114;
+constexpr int BlockLabel = PhotoLabel + 2 * PhotoStatementCount;
+constexpr int SeparatorLabel = BlockLabel + 2 * BlockStatementCount;
+// After the files:
+constexpr int EndPageLabel = SeparatorLabel + 2;
+constexpr int HandOffLabel = EndPageLabel + 2;
+
+} // namespace
+
+void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePath) {
+    cardpress::Trap trap(context.dialogs, {.location = "modVCF.ConvertVCFToOnePDF",
+                                           .form = cardpress::ReportForm::Short});
+    ConversionView& view = context.view;
+    FieldFilter filter;
+    std::string page, folder, htmlPath, pdfPath;
+    PagePhotoPaths pagePhotos;
+
+    trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
+    trap.step(StartPageLabel, [&] { page = PagePrologue; });
+    trap.step(ChooseFolderLabel,
+              [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
+    trap.step(PdfPathLabel, [&] {
+        pdfPath = claimPdfPath(context.producedPdfs, pathInFolder(folder, "contacts.pdf"));
+    });
+    const int fileCount = view.rowCount();
+    for (int row = 1; row <= fileCount; ++row) {
+        trap.step(ProgressLabel, [&] { showListProgress(view, row); });
+        clsVCF contact;
+        std::string filePath;
+        trap.step(ReadContactLabel, [&] {
+            filePath = view.rowText(row);
+            contact.setFilename(filePath);
+        });
+        trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
+        std::string photoPath;
+        if (isPhotoWritten(filter))
+            photoPath = WritePhotoFile(contact, filePath, pagePhotos, Steps(trap, PhotoLabel));
+        page += RenderContactBlock(contact, filterForNextContact(filter, view), photoPath,
+                                   Steps(trap, BlockLabel));
+        trap.step(SeparatorLabel, [&] { page += BlockSeparator; });
+    }
+    trap.step(EndPageLabel, [&] { page += PageEpilogue; });
+    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+}
+
+} // namespace modVCF

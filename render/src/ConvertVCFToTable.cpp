@@ -1,0 +1,70 @@
+#include "platform/ErrorReport.h"
+#include "render/ContactFields.h"
+#include "render/ListProgress.h"
+#include "render/OutputPaths.h"
+#include "render/Page.h"
+#include "render/TableLayout.h"
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+namespace {
+
+// Statement labels of the routine, as its error reports name them.
+constexpr int ReadFilterLabel = 100;
+constexpr int ChooseFolderLabel = 102;
+constexpr int PdfPathLabel = 104;
+constexpr int HtmlPathLabel = 106;
+constexpr int StartTableLabel = 108;
+constexpr int HeaderCellsLabel = 110;
+constexpr int EndHeaderLabel = HeaderCellsLabel + 2 * ContactFieldCount;
+// Per file:
+constexpr int ProgressLabel = EndHeaderLabel + 2;
+constexpr int ReadContactLabel = ProgressLabel + 2;
+constexpr int StartRowLabel = ReadContactLabel + 2;
+constexpr int DataCellsLabel = StartRowLabel + 2;
+constexpr int EndRowLabel = DataCellsLabel + 2 * ContactFieldCount;
+// After the files:
+constexpr int EndPageLabel = EndRowLabel + 2;
+constexpr int HandOffLabel = EndPageLabel + 2;
+
+} // namespace
+
+void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath) {
+    cardpress::Trap trap(context.dialogs, {.location = "modVCF.ConvertVCFToTable",
+                                           .form = cardpress::ReportForm::Short});
+    ConversionView& view = context.view;
+    FieldFilter filter;
+    std::string page, folder, htmlPath, pdfPath;
+
+    trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
+    trap.step(ChooseFolderLabel,
+              [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
+    trap.step(PdfPathLabel, [&] {
+        pdfPath = claimPdfPath(context.producedPdfs, pathInFolder(folder, "contacts.pdf"));
+    });
+    trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
+    trap.step(StartTableLabel, [&] {
+        page = std::string(PagePrologue) + std::string(TableStart) + std::string(RowStart);
+    });
+    page +=
+        RenderTableHeaderCells(filterForNextContact(filter, view), Steps(trap, HeaderCellsLabel));
+    trap.step(EndHeaderLabel, [&] { page += RowEnd; });
+    const int fileCount = view.rowCount();
+    for (int row = 1; row <= fileCount; ++row) {
+        trap.step(ProgressLabel, [&] { showListProgress(view, row); });
+        clsVCF contact;
+        trap.step(ReadContactLabel, [&] { contact.setFilename(view.rowText(row)); });
+        trap.step(StartRowLabel, [&] { page += RowStart; });
+        page += RenderTableDataCells(contact, filterForNextContact(filter, view),
+                                     Steps(trap, DataCellsLabel));
+        trap.step(EndRowLabel, [&] { page += RowEnd; });
+    }
+    trap.step(EndPageLabel, [&] {
+        page += TableEnd;
+        page += PageEpilogue;
+    });
+    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+}
+
+} // namespace modVCF

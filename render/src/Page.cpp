@@ -1,0 +1,37 @@
+#include "render/Page.h"
+
+#include "platform/Main.h"
+#include "render/HtmlText.h"
+
+namespace modVCF {
+
+namespace {
+
+// A local path as the path part of a file:// address. Characters that would end the path
+// ("#" a fragment, "?" a query) or start an escape ("%") are percent-encoded, so a photo
+// named after "Ann #1.vcf" still loads.
+std::string fileAddress(const std::string& path) {
+    std::string address = "file://";
+    for (const char c : path) {
+        if (c == Main::NativeSeparator)
+            address += '/';
+        else if (c == '%')
+            address += "%25";
+        else if (c == '#')
+            address += "%23";
+        else if (c == '?')
+            address += "%3F";
+        else
+            address += c;
+    }
+    return address;
+}
+
+} // namespace
+
+std::string photoLine(const std::string& photoPath) {
+    return "<img style='width:100px;height:100px' src='" + escapeHtml(fileAddress(photoPath)) +
+           "'><br>";
+}
+
+} // namespace modVCF

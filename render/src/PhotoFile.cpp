@@ -1,0 +1,46 @@
+#include "render/PhotoFile.h"
+
+#include "platform/Main.h"
+#include "platform/TempFolder.h"
+#include "render/NumberedPath.h"
+#include "render/OutputPaths.h"
+
+namespace modVCF {
+
+namespace {
+
+// ".gif" or ".jpg" for the two kinds the page can show, else empty: no file then.
+std::string photoFileExtension(const clsVCF& contact) {
+    if (contact.Photo().empty())
+        return {};
+    if (contact.PhotoExtension() == "gif")
+        return ".gif";
+    if (contact.PhotoExtension() == "jpg")
+        return ".jpg";
+    return {};
+}
+
+} // namespace
+
+std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
+                           PagePhotoPaths& pagePhotos, const Steps& steps) {
+    const std::string extension = photoFileExtension(contact);
+    if (extension.empty())
+        return {};
+    std::string path;
+    steps.run(0, [&] {
+        const std::string name = Main::StripExtension(Main::GetFileName(sourcePath)) + extension;
+        path = firstFreePath(
+            pathInFolder(cardpress::privateTempFolder(), name),
+            [&](const std::string& candidate) { return pagePhotos.count(candidate) > 0; },
+            Main::NativeSeparator);
+        pagePhotos.insert(path);
+    });
+    if (path.empty())
+        return {};
+    steps.run(1, [&] { Main::DeleteFileQuietly(path); });
+    steps.run(2, [&] { Main::WriteTextFile(path, contact.Photo()); });
+    return path;
+}
+
+} // namespace modVCF

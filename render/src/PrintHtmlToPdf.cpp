@@ -1,0 +1,52 @@
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
+#include "platform/Main.h"
+#include "platform/Printers.h"
+#include "platform/RegistryStore.h"
+#include "render/Waiting.h"
+#include "render/modVCF.h"
+
+namespace modVCF {
+
+namespace {
+
+const std::string PdfWriterKey = std::string("Software\\") + cardpress::PdfPrinterName;
+
+// The printer signals completion only by the file appearing. A PDF left at the path by an
+// earlier run ends the wait at once; the writer replaces it while the page is printed, before
+// this wait starts, so the file found is the new one.
+void waitForPdf(ConversionContext& context, const std::string& pdfPath) {
+    const double start = context.clock.secondsSinceMidnight();
+    while (!Main::IsFilePresent(pdfPath)) {
+        if (secondsBetween(start, context.clock.secondsSinceMidnight()) >=
+            context.pdfWaitLimitSeconds) {
+            context.dialogs.messageBox("The PDF file was not created:\r\n" + pdfPath,
+                                       cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
+            return;
+        }
+        waitPass();
+    }
+}
+
+} // namespace
+
+void PrintHtmlToPdf(ConversionContext& context, const std::string& page,
+                    const std::string& htmlPath, const std::string& pdfPath) {
+    PrintHtmlToPdf(context, Steps(), page, htmlPath, pdfPath);
+}
+
+void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::string& page,
+                    const std::string& htmlPath, const std::string& pdfPath) {
+    steps.run(0, [&] { Main::WriteTextFile(htmlPath, page); });
+    // The printer reads where to write before the job arrives.
+    steps.run(1, [&] { context.registry.setValue(PdfWriterKey, "OutputFile", pdfPath); });
+    steps.run(2, [&] { context.registry.setValue(PdfWriterKey, "BypassSaveAs", "1"); });
+    steps.run(3, [] { cardpress::pumpEvents(); });
+    steps.run(4, [&] { DoItByFile(context, htmlPath); });
+    steps.run(5, [&] { WaitSeconds(context.clock, 1); });
+    steps.run(6, [&] { waitForPdf(context, pdfPath); });
+    steps.run(7, [&] { Main::DeleteFileQuietly(htmlPath); });
+}
+
+} // namespace modVCF

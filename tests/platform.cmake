@@ -1,1 +1,13 @@
 # platform suites
+cardpress_add_suite(platform_tests
+  Main_test.cpp
+  MainFiles_test.cpp
+  TextSieve_test.cpp
+  Settings_test.cpp
+  RegistryStore_test.cpp
+  PrinterSelection_test.cpp
+  SystemPrinters_test.cpp
+  ErrorReport_test.cpp
+  TempFolder_test.cpp
+  Fakes_test.cpp
+  LIBS cardpress_platform)

@@ -27,11 +27,11 @@ struct DialogRecord {
 // a user who declines: No to a Yes/No question, OK to a message, cancel to every dialog.
 class FakeDialogs : public cardpress::Dialogs {
 public:
-    cardpress::MsgAnswer messageBox(const std::string& text, cardpress::MsgButtons buttons,
-                                    cardpress::MsgIcon icon,
-                                    const std::optional<std::string>& caption) override;
+    cardpress::MsgAnswer
+    messageBox(const std::string& text, cardpress::MsgButtons buttons, cardpress::MsgIcon icon,
+               const std::optional<std::string>& caption = std::nullopt) override;
     std::string inputBox(const std::string& prompt, const std::string& defaultText,
-                         const std::optional<std::string>& caption) override;
+                         const std::optional<std::string>& caption = std::nullopt) override;
     std::vector<std::string> openFiles(const std::string& title,
                                        const std::string& filter) override;
     std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;

@@ -14,7 +14,10 @@ public:
     RegistryStore();
     explicit RegistryStore(std::string filePath);
 
+    // Key and value names compare without regard to case. Throws AppError when the store
+    // cannot be written.
     void setValue(const std::string& key, const std::string& name, const std::string& value);
+    // Read from the file at every call; nullopt when the key or the value is missing.
     std::optional<std::string> value(const std::string& key, const std::string& name) const;
     const std::string& filePath() const { return m_filePath; }
 

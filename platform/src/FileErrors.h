@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/AppError.h"
+
+namespace cardpress::detail {
+
+// The error a file routine raises for a failed system call (errno), naming the path the
+// user knows: "Path not found: <path>", "Permission denied: <path>", ...
+AppError fileError(int errnoValue, const std::string& path, const std::string& source);
+
+} // namespace cardpress::detail

@@ -1,0 +1,85 @@
+#include "platform/Main.h"
+
+#include "FileErrors.h"
+#include "platform/EventPump.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Main {
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    // Closes now, so that a failure to close is seen; returns errno or 0.
+    int close() {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes all bytes; returns errno or 0.
+int writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+} // namespace
+
+void WriteTextFile(const std::string& path, const std::string& content) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        throw cardpress::detail::fileError(errno, path, "WriteTextFile");
+    int error = writeAll(file.get(), content + "\r\n");
+    const int closeError = file.close();
+    if (error == 0)
+        error = closeError;
+    if (error != 0)
+        throw cardpress::detail::fileError(error, path, "WriteTextFile");
+}
+
+void ForceDeleteFile(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        throw AppError(ErrorNumber::FileNotFound, "File not found: " + path, "ForceDeleteFile");
+    // A read-only file goes like any other: here the folder's permissions decide.
+    if (::unlink(path.c_str()) != 0)
+        throw cardpress::detail::fileError(errno, path, "ForceDeleteFile");
+}
+
+void DeleteFileQuietly(const std::string& path) {
+    try {
+        cardpress::pumpEvents();
+        if (::unlink(path.c_str()) != 0)
+            ForceDeleteFile(path);
+    } catch (...) {
+        // Deleting is a courtesy: a file that stays behind is no reason to stop.
+    }
+}
+
+} // namespace Main

@@ -1,0 +1,48 @@
+#include "platform/PrinterSelection.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Printers.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Main {
+
+namespace {
+
+std::string installInstructions(const std::string& printer) {
+    const std::string lines[] = {
+        printer + " is not installed. Please follow these instructions:",
+        "",
+        "1) Go to Control Panel -> Printers and Faxes to add a local printer.",
+        "2) Choose ''CPW2: (" + printer + ")'' on Select a Printer Port dialog box, click Next.",
+        "3) Choose a Postscript printer (e.g. HP Color LaserJet PS), click Next.",
+        "4) Enter " + printer + " as Printer name, click Next -> Finish.",
+    };
+    std::string text = lines[0];
+    for (std::size_t i = 1; i < std::size(lines); ++i)
+        text += "\r\n" + lines[i];
+    return text;
+}
+
+} // namespace
+
+void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs) {
+    const std::vector<std::string> names = printers.installed();
+    // The device name is compared exactly: another spelling is another printer.
+    if (std::find(names.begin(), names.end(), cardpress::PdfPrinterName) != names.end())
+        return;
+    dialogs.messageBox(installInstructions(cardpress::PdfPrinterName), cardpress::MsgButtons::Ok,
+                       cardpress::MsgIcon::None);
+}
+
+bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name) {
+    try {
+        printers.setDefaultPrinter(name);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace Main

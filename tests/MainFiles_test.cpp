@@ -1,0 +1,284 @@
+#include "platform/Main.h"
+
+#include "Sandbox.h"
+#include "core/AppError.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testing_support::makeTempDir;
+using testing_support::readFileBytes;
+using testing_support::writeFileBytes;
+
+namespace {
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+void makeReadOnly(const std::string& path) {
+    ::chmod(path.c_str(), 0444);
+}
+
+template <typename Body> AppError catchAppError(Body&& body) {
+    try {
+        body();
+    } catch (const AppError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no AppError was raised";
+    return AppError(0, "", "");
+}
+
+TEST(ExistenceTests, AnswerForFilesFoldersAndNothing) {
+    const std::string dir = makeTempDir("exist");
+    const std::string file = dir + "/a.vcf";
+    writeFileBytes(file, "x");
+
+    EXPECT_TRUE(Main::IsFilePresent(file));
+    EXPECT_FALSE(Main::IsFilePresent(dir + "/missing.vcf"));
+    EXPECT_FALSE(Main::IsFilePresent(""));
+
+    EXPECT_TRUE(Main::FolderExists(dir));
+    EXPECT_TRUE(Main::FolderExists(dir + "/"));
+    EXPECT_FALSE(Main::FolderExists(file));
+    EXPECT_FALSE(Main::FolderExists(dir + "/missing"));
+    EXPECT_FALSE(Main::FolderExists(""));
+
+    EXPECT_TRUE(Main::IsExistingFile(file));
+    EXPECT_FALSE(Main::IsExistingFile(dir));
+    EXPECT_FALSE(Main::IsExistingFile(dir + "/missing.vcf"));
+    EXPECT_FALSE(Main::IsExistingFile(""));
+}
+
+TEST(ExistenceTests, AFileWithoutPermissionsStillExists) {
+    const std::string file = makeTempDir("noperm") + "/locked.vcf";
+    writeFileBytes(file, "x");
+    ::chmod(file.c_str(), 0);
+    EXPECT_TRUE(Main::IsExistingFile(file));
+    EXPECT_TRUE(Main::IsFilePresent(file));
+}
+
+TEST(GetAttributes, MapsPosixFactsOntoTheWindowsBits) {
+    using namespace Main::Attribute;
+    const std::string dir = makeTempDir("attr");
+    writeFileBytes(dir + "/plain.vcf", "x");
+    writeFileBytes(dir + "/.hidden.vcf", "x");
+    writeFileBytes(dir + "/locked.vcf", "x");
+    makeReadOnly(dir + "/locked.vcf");
+    fs::create_directory(dir + "/sub");
+    fs::create_directory_symlink(dir + "/sub", dir + "/linkdir");
+    fs::create_symlink(dir + "/plain.vcf", dir + "/linkfile");
+    fs::create_symlink(dir + "/gone", dir + "/dangling");
+
+    EXPECT_EQ(Main::GetAttributes(dir + "/plain.vcf"), Archive);
+    EXPECT_EQ(Main::GetAttributes(dir + "/.hidden.vcf"), Archive | Hidden);
+    EXPECT_EQ(Main::GetAttributes(dir + "/locked.vcf"), Archive | ReadOnly);
+    EXPECT_EQ(Main::GetAttributes(dir + "/sub"), Directory);
+    EXPECT_EQ(Main::GetAttributes(dir + "/sub/"), Directory);
+    EXPECT_EQ(Main::GetAttributes(dir + "/linkdir"), Directory | ReparsePoint);
+    EXPECT_EQ(Main::GetAttributes(dir + "/linkfile"), Archive | ReparsePoint);
+    EXPECT_EQ(Main::GetAttributes(dir + "/dangling"), Archive | ReparsePoint);
+}
+
+TEST(GetAttributes, AMissingPathRaisesAnErrorNamingIt) {
+    const std::string missing = makeTempDir("attr-missing") + "/nothing.vcf";
+    const AppError error = catchAppError([&] { Main::GetAttributes(missing); });
+    EXPECT_EQ(error.number(), ErrorNumber::FileNotFound);
+    EXPECT_EQ(error.description(), "File not found: " + missing);
+}
+
+TEST(ListFiles, MatchesTheWildcardWithoutRegardToCaseAndDropsFolders) {
+    const std::string dir = makeTempDir("list");
+    for (const char* name : {"a.vcf", "B.VCF", ".hidden.vcf", "c.vcf.bak", "d.txt", "e.Vcf"})
+        writeFileBytes(dir + "/" + name, "x");
+    fs::create_directory(dir + "/folder.vcf");
+
+    std::vector<std::string> names = Main::ListFiles(dir, "*.vcf");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden.vcf", "B.VCF", "a.vcf", "e.Vcf"}));
+}
+
+TEST(ListFiles, QuestionMarkStandsForOneWholeCharacter) {
+    const std::string dir = makeTempDir("list-q");
+    for (const char* name : {"a1.vcf", "é1.vcf", "ab1.vcf", "1.vcf"})
+        writeFileBytes(dir + "/" + name, "x");
+    std::vector<std::string> names = Main::ListFiles(dir + "/", "?1.VCF");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a1.vcf", "é1.vcf"}));
+}
+
+TEST(ListFiles, StarDotStarListsEveryFileAndAnEmptyFolderNothing) {
+    const std::string dir = makeTempDir("list-all");
+    writeFileBytes(dir + "/README", "x");
+    writeFileBytes(dir + "/a.vcf", "x");
+    EXPECT_EQ(Main::ListFiles(dir, "*.*").size(), 2u);
+    EXPECT_EQ(Main::ListFiles(dir, "*").size(), 2u);
+    EXPECT_TRUE(Main::ListFiles(makeTempDir("list-empty"), "*.vcf").empty());
+}
+
+TEST(ListFiles, KeepsLinksToFilesButNotLinksToFolders) {
+    const std::string dir = makeTempDir("list-links");
+    writeFileBytes(dir + "/real.vcf", "x");
+    fs::create_symlink(dir + "/real.vcf", dir + "/link.vcf");
+    fs::create_directory(dir + "/sub.vcf");
+    fs::create_directory_symlink(dir + "/sub.vcf", dir + "/linkdir.vcf");
+    std::vector<std::string> names = Main::ListFiles(dir, "*.vcf");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link.vcf", "real.vcf"}));
+}
+
+TEST(ListFiles, AMissingFolderRaisesPathNotFoundNamingIt) {
+    const std::string missing = makeTempDir("list-missing") + "/nowhere";
+    const AppError error = catchAppError([&] { Main::ListFiles(missing, "*.vcf"); });
+    EXPECT_EQ(error.number(), ErrorNumber::PathNotFound);
+    EXPECT_NE(error.description().find(missing), std::string::npos);
+    EXPECT_EQ(error.source(), "ListFiles");
+}
+
+TEST(ListFiles, AnUnreadableFolderRaisesPermissionDenied) {
+    if (runningAsRoot())
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    const std::string dir = makeTempDir("list-locked");
+    ::chmod(dir.c_str(), 0);
+    const AppError error = catchAppError([&] { Main::ListFiles(dir, "*.vcf"); });
+    ::chmod(dir.c_str(), 0700);
+    EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
+    EXPECT_NE(error.description().find(dir), std::string::npos);
+}
+
+TEST(WriteTextFile, WritesTheBytesThenCrLf) {
+    const std::string dir = makeTempDir("write");
+    Main::WriteTextFile(dir + "/empty.html", "");
+    EXPECT_EQ(readFileBytes(dir + "/empty.html"), "\r\n");
+
+    const std::string utf8 = "<p>Zoë\r\n</p>";
+    Main::WriteTextFile(dir + "/page.html", utf8);
+    EXPECT_EQ(readFileBytes(dir + "/page.html"), utf8 + "\r\n");
+
+    const std::string bytes("\xFF\xD8\x00\x01", 4);
+    Main::WriteTextFile(dir + "/photo.jpg", bytes);
+    EXPECT_EQ(readFileBytes(dir + "/photo.jpg"), bytes + "\r\n");
+}
+
+TEST(WriteTextFile, ReplacesALongerFileCompletely) {
+    const std::string path = makeTempDir("write-replace") + "/page.html";
+    writeFileBytes(path, std::string(1000, 'x'));
+    Main::WriteTextFile(path, "short");
+    EXPECT_EQ(readFileBytes(path), "short\r\n");
+}
+
+struct WriteErrorCase {
+    const char* name;
+    std::string (*makePath)(const std::string& dir);
+    int number;
+    const char* descriptionStart;
+};
+
+void PrintTo(const WriteErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteTextFileErrors : public testing::TestWithParam<WriteErrorCase> {};
+
+TEST_P(WriteTextFileErrors, RaiseTheFileSystemsErrorNamingThePath) {
+    const std::string path = GetParam().makePath(makeTempDir("write-error"));
+    const AppError error = catchAppError([&] { Main::WriteTextFile(path, "x"); });
+    EXPECT_EQ(error.number(), GetParam().number);
+    EXPECT_EQ(error.description(), GetParam().descriptionStart + path);
+    EXPECT_EQ(error.source(), "WriteTextFile");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteTextFileErrors,
+    testing::Values(WriteErrorCase{"missing folder",
+                                   [](const std::string& dir) { return dir + "/missing/a.html"; },
+                                   ErrorNumber::PathNotFound, "Path not found: "},
+                    WriteErrorCase{"empty path", [](const std::string&) { return std::string(); },
+                                   ErrorNumber::PathNotFound, "Path not found: "},
+                    WriteErrorCase{"a file in the folder's place",
+                                   [](const std::string& dir) {
+                                       writeFileBytes(dir + "/file", "x");
+                                       return dir + "/file/a.html";
+                                   },
+                                   ErrorNumber::PathNotFound, "Path not found: "},
+                    WriteErrorCase{"a folder in the file's place",
+                                   [](const std::string& dir) { return dir; },
+                                   ErrorNumber::PathFileAccessError, "Path/File access error: "}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace(name.begin(), name.end(), '\'', '_');
+        return name;
+    });
+
+TEST(WriteTextFile, AReadOnlyFileRaisesPermissionDenied) {
+    if (runningAsRoot())
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    const std::string path = makeTempDir("write-ro") + "/page.html";
+    writeFileBytes(path, "keep");
+    makeReadOnly(path);
+    const AppError error = catchAppError([&] { Main::WriteTextFile(path, "x"); });
+    EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
+    EXPECT_EQ(error.description(), "Permission denied: " + path);
+    EXPECT_EQ(readFileBytes(path), "keep");
+}
+
+TEST(DeleteFileQuietly, RemovesPlainAndReadOnlyFilesAndIgnoresTheRest) {
+    const std::string dir = makeTempDir("delete");
+    writeFileBytes(dir + "/page.html", "x");
+    writeFileBytes(dir + "/locked.html", "x");
+    makeReadOnly(dir + "/locked.html");
+    fs::create_directory(dir + "/folder");
+
+    Main::DeleteFileQuietly(dir + "/page.html");
+    Main::DeleteFileQuietly(dir + "/locked.html");
+    EXPECT_NO_THROW(Main::DeleteFileQuietly(dir + "/missing.html"));
+    EXPECT_NO_THROW(Main::DeleteFileQuietly(""));
+    EXPECT_NO_THROW(Main::DeleteFileQuietly(dir + "/folder"));
+
+    EXPECT_FALSE(fs::exists(dir + "/page.html"));
+    EXPECT_FALSE(fs::exists(dir + "/locked.html"));
+    EXPECT_TRUE(fs::is_directory(dir + "/folder"));
+}
+
+TEST(DeleteFileQuietly, RemovesALinkNotItsTarget) {
+    const std::string dir = makeTempDir("delete-link");
+    writeFileBytes(dir + "/kept.vcf", "x");
+    fs::create_symlink(dir + "/kept.vcf", dir + "/link.html");
+    Main::DeleteFileQuietly(dir + "/link.html");
+    EXPECT_FALSE(fs::is_symlink(dir + "/link.html"));
+    EXPECT_TRUE(fs::exists(dir + "/kept.vcf"));
+}
+
+TEST(ForceDeleteFile, RaisesFileNotFoundForWhatIsNotAFile) {
+    const std::string dir = makeTempDir("force");
+    for (const std::string& path : {dir + "/missing.html", dir}) {
+        const AppError error = catchAppError([&] { Main::ForceDeleteFile(path); });
+        EXPECT_EQ(error.number(), ErrorNumber::FileNotFound);
+        EXPECT_EQ(error.description(), "File not found: " + path);
+    }
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST(GetDesktopFolder, IsTheDesktopWithATrailingSeparator) {
+    const std::string home = QDir::homePath().toStdString();
+    EXPECT_EQ(Main::GetDesktopFolder(), home + "/Desktop/");
+}
+
+TEST(GetDesktopFolder, FallsBackToTheHomeFolderWhenThereIsNoDesktop) {
+    const std::string desktop = QDir::homePath().toStdString() + "/Desktop";
+    fs::rename(desktop, desktop + ".away");
+    const std::string folder = Main::GetDesktopFolder();
+    fs::rename(desktop + ".away", desktop);
+    EXPECT_EQ(folder, QDir::homePath().toStdString() + "/");
+}
+
+} // namespace

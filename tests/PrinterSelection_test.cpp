@@ -1,0 +1,83 @@
+#include "platform/PrinterSelection.h"
+
+#include "FakeDialogs.h"
+#include "FakePrinters.h"
+#include "core/AppError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cardpress::MsgButtons;
+using cardpress::MsgIcon;
+using testing_support::FakeDialogs;
+using testing_support::FakePrinters;
+
+const std::string Instructions =
+    "Quarnel PDF Writer is not installed. Please follow these instructions:\r\n"
+    "\r\n"
+    "1) Go to Control Panel -> Printers and Faxes to add a local printer.\r\n"
+    "2) Choose ''CPW2: (Quarnel PDF Writer)'' on Select a Printer Port dialog box, click Next.\r\n"
+    "3) Choose a Postscript printer (e.g. HP Color LaserJet PS), click Next.\r\n"
+    "4) Enter Quarnel PDF Writer as Printer name, click Next -> Finish.";
+
+TEST(CheckPdfPrinter, SaysNothingWhenThePrinterIsInstalled) {
+    FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
+    FakeDialogs dialogs;
+    Main::CheckPdfPrinter(printers, dialogs);
+    EXPECT_TRUE(dialogs.records().empty());
+}
+
+struct MissingCase {
+    const char* name;
+    std::vector<std::string> installed;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckPdfPrinterMissing : public testing::TestWithParam<MissingCase> {};
+
+TEST_P(CheckPdfPrinterMissing, ShowsTheInstructionsOnce) {
+    FakePrinters printers(GetParam().installed, "");
+    FakeDialogs dialogs;
+    dialogs.setAppTitle("Cardpress Title");
+    Main::CheckPdfPrinter(printers, dialogs);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const auto shown = dialogs.lastMessage();
+    EXPECT_EQ(shown.text, Instructions);
+    EXPECT_EQ(shown.caption, "Cardpress Title");
+    EXPECT_EQ(shown.buttons, MsgButtons::Ok);
+    EXPECT_EQ(shown.icon, MsgIcon::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckPdfPrinterMissing,
+    testing::Values(MissingCase{"NoPrinters", {}},
+                    MissingCase{"OtherLetterCase", {"QUARNEL PDF WRITER", "Office Laser"}},
+                    MissingCase{"LongerName", {"Quarnel PDF Writer (copy 1)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckPdfPrinter, LetsAFailedListingPassToTheCaller) {
+    FakePrinters printers;
+    printers.failListing(true);
+    FakeDialogs dialogs;
+    EXPECT_THROW(Main::CheckPdfPrinter(printers, dialogs), AppError);
+    EXPECT_TRUE(dialogs.records().empty());
+}
+
+TEST(MakeDefaultPrinter, AnInstalledPrinterBecomesTheDefault) {
+    FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
+    EXPECT_TRUE(Main::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
+    EXPECT_EQ(printers.defaultPrinter(), "Quarnel PDF Writer");
+}
+
+TEST(MakeDefaultPrinter, AnUnknownPrinterGivesFalseAndLeavesTheDefault) {
+    FakePrinters printers({"Office Laser"}, "Office Laser");
+    EXPECT_FALSE(Main::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
+    EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
+    EXPECT_EQ(printers.setDefaultCalls(), std::vector<std::string>{"Quarnel PDF Writer"});
+}
+
+} // namespace

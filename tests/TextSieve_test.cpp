@@ -1,0 +1,57 @@
+#include "platform/TextSieve.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SieveCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+void PrintTo(const SieveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeepPrintableASCIICases : public testing::TestWithParam<SieveCase> {};
+
+TEST_P(KeepPrintableASCIICases, KeepsCodes32To126Only) {
+    EXPECT_EQ(modVCF::KeepPrintableASCII(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeepPrintableASCIICases,
+    testing::Values(
+        SieveCase{"empty", "", ""},
+        SieveCase{"controls and an accented letter", "\ta\r\nb\xC3\xA9", "ab"},
+        SieveCase{"the two ends of the range", " ~", " ~"},
+        SieveCase{"delete and NUL", std::string("a\x7F\0b", 4), "ab"},
+        SieveCase{"a name with punctuation", "Ann O'Lee-Smith, Jr.", "Ann O'Lee-Smith, Jr."},
+        SieveCase{"characters of three and four bytes", "Jos\xE2\x82\xAC\xF0\x9F\x98\x80X", "JosX"},
+        SieveCase{"a stray byte", "a\xA9z", "az"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(StringSieve, DropsTheSetWhenKeepIsFalse) {
+    EXPECT_EQ(modVCF::StringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");
+}
+
+TEST(StringSieve, KeepsEachOccurrenceInTextOrder) {
+    EXPECT_EQ(modVCF::StringSieve("banana", "an", true), "anana");
+    EXPECT_EQ(modVCF::StringSieve("banana", "", true), "");
+    EXPECT_EQ(modVCF::StringSieve("banana", "", false), "banana");
+}
+
+TEST(StringSieve, ComparesWholeCharactersNotBytes) {
+    // é and è share their first byte; only the character in the set may pass.
+    EXPECT_EQ(modVCF::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", true), "\xC3\xA9");
+    EXPECT_EQ(modVCF::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", false), "\xC3\xA8");
+}
+
+} // namespace

@@ -36,8 +36,9 @@ bool IsExistingFile(const std::string& path);
 int GetAttributes(const std::string& path);
 
 // Bare names of the files in one folder matching a wildcard pattern ("*", "?",
-// case-insensitive), in listing order, folders left out. Throws AppError when the folder
-// cannot be listed.
+// case-insensitive), in listing order, hidden files included, folders left out; empty when
+// none match. Throws AppError (76 path not found, 70 permission denied) naming the folder
+// when it cannot be listed.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern,
                                    char sep = NativeSeparator);
 

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Main.h"
 
 class FileListView;
 class QWidget;
@@ -22,5 +26,15 @@ void PushButton7_Click(cardpress::Dialogs& dialogs, FileListView& list, bool bus
 // Files are appended as given, folders scanned for all files; usable without a window.
 void addDroppedPaths(cardpress::Dialogs& dialogs, const QStringList& paths,
                      const std::function<void(const QString&)>& appendRow);
+
+// The largest selection the open-file dialog takes, counted as the Windows dialog joins it:
+// the folder, then each file name, separated by NUL characters.
+inline constexpr std::size_t MaxSelectionLength = 30000;
+std::size_t joinedSelectionLength(const std::vector<std::string>& chosen,
+                                  char sep = Main::NativeSeparator);
+// The rows of a dialog selection: one file as chosen, several files each as its folder, a
+// separator and its name with doubled separators collapsed.
+std::vector<std::string> rowsOfSelection(const std::vector<std::string>& chosen,
+                                         char sep = Main::NativeSeparator);
 
 } // namespace FileIntake

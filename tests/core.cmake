@@ -1,1 +1,8 @@
 # core suites
+cardpress_add_suite(core_tests
+  clsVCF_test.cpp
+  VcfReading_test.cpp
+  modBase64_test.cpp
+  TextDecoding_test.cpp
+  support/RecordFields.cpp
+  LIBS cardpress_core)

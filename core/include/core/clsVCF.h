@@ -2,9 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/AppError.h"
+
+namespace vcf {
+struct LineParts;
+class PhotoExtraction;
+} // namespace vcf
 
 // The contact record of one vCard file. Assigning the file name reads and parses the file
 // at once; the fields are then read through the accessors. Text is UTF-8, the photo raw bytes.
@@ -46,9 +52,21 @@ public:
     void setFilename(const std::string& path);
 
 private:
-    // (implementation members are free to be added by the parser)
-    std::string m_photo, m_photoExtension, m_firstName, m_lastName, m_nickname,
-        m_organization, m_birthday, m_title, m_role, m_notes;
+    static std::string ReadVcfText(const std::string& path);
+    void ParseVcf();
+    void parseLine(std::string_view line, vcf::PhotoExtraction& photos);
+    bool applyBareProperty(const vcf::LineParts& line);
+    void applyProperty(const vcf::LineParts& line);
+    void applyNames(std::string_view value);
+    void applyAddress(const vcf::LineParts& line);
+    void applyTelephone(const vcf::LineParts& line);
+    void applyPhoto(std::string_view header, vcf::PhotoExtraction& photos);
+
+    // Most exports write N before FN; once N has set the names, FN must not replace the
+    // given name with the whole display name.
+    bool m_namesFromN = false;
+    std::string m_photo, m_photoExtension, m_firstName, m_lastName, m_nickname, m_organization,
+        m_birthday, m_title, m_role, m_notes;
     std::vector<std::string> m_emails, m_urls, m_businessPhones, m_homePhones;
     std::string m_businessAddress1, m_businessAddress2, m_businessCity, m_businessState,
         m_businessCountry, m_businessPostal;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vcf {
+
+// The six fields one kind of address (home or business) fills.
+struct AddressSlots {
+    std::string& address1;
+    std::string& address2;
+    std::string& city;
+    std::string& state;
+    std::string& postal;
+    std::string& country;
+};
+
+// Fills the slots from an ADR value: post-office box; extended address; street; locality;
+// region; postal code; country. Fields whose component is missing keep their value.
+void fillAddress(std::string_view value, const AddressSlots& slots);
+
+} // namespace vcf

@@ -1,0 +1,142 @@
+#include "PhotoExtraction.h"
+
+#include <functional>
+
+#include "Base64Chars.h"
+#include "VcfText.h"
+
+namespace vcf {
+
+namespace {
+
+struct EndMarker {
+    std::string_view text;
+    std::size_t keptLength; // how much of the marker belongs to the data
+};
+
+// Tried in this order; the first that occurs at all after the data start decides, even when
+// a later one occurs earlier.
+constexpr std::array<EndMarker, 5> EndMarkers = {
+    {{"==", 2}, {"\r\n\r\n", 4}, {"=", 1}, {"ZENDVCARD", 0}, {"END:VCARD", 0}}};
+
+constexpr std::size_t KeptBlock = 256;
+
+bool isData(char c) {
+    return c != ' ' && c != '\r' && c != '\n' && c != '\t';
+}
+
+char upperChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Where each spelling of a header (in any case) followed by ":" first occurs, as data starts.
+// The pattern ends in its only colon, so its occurrences never overlap.
+std::map<std::string, std::size_t, std::less<>> firstStartsOfSpellings(std::string_view text,
+                                                                       std::string_view upper) {
+    const std::string pattern = std::string(upper) + ":";
+    const std::boyer_moore_horspool_searcher searcher(
+        pattern.begin(), pattern.end(), [](char c) { return std::hash<char>()(upperChar(c)); },
+        [](char a, char b) { return upperChar(a) == upperChar(b); });
+    std::map<std::string, std::size_t, std::less<>> starts;
+    auto from = text.begin();
+    while (true) {
+        const auto [first, last] = searcher(from, text.end());
+        if (first == text.end())
+            break;
+        const auto offset = static_cast<std::size_t>(first - text.begin());
+        starts.try_emplace(std::string(first, last - 1), offset + pattern.size());
+        from = last;
+    }
+    return starts;
+}
+
+} // namespace
+
+PhotoExtraction::PhotoExtraction(std::string_view text)
+    : m_text(text), m_endMarkers{NextOccurrence(text, EndMarkers[0].text),
+                                 NextOccurrence(text, EndMarkers[1].text),
+                                 NextOccurrence(text, EndMarkers[2].text),
+                                 NextOccurrence(text, EndMarkers[3].text),
+                                 NextOccurrence(text, EndMarkers[4].text)} {}
+
+bool PhotoExtraction::extract(std::string_view header) {
+    const std::size_t start = dataStart(header);
+    if (start == std::string_view::npos)
+        return false;
+    const std::size_t end = dataEnd(start);
+    if (end == std::string_view::npos)
+        return false;
+    const Outcome& outcome = decode(start, end);
+    if (outcome.error) {
+        if (!m_firstError)
+            m_firstError = outcome.error;
+    } else {
+        m_lastPhoto = &outcome.bytes;
+    }
+    return true;
+}
+
+std::size_t PhotoExtraction::dataStart(std::string_view header) {
+    const std::string upper = upperAscii(header);
+    auto known = m_dataStarts.find(upper);
+    if (known == m_dataStarts.end())
+        known = m_dataStarts.emplace(upper, firstStartsOfSpellings(m_text, upper)).first;
+    const auto spelling = known->second.find(header);
+    return spelling == known->second.end() ? std::string_view::npos : spelling->second;
+}
+
+std::size_t PhotoExtraction::dataEnd(std::size_t start) {
+    for (std::size_t i = 0; i < EndMarkers.size(); ++i) {
+        const std::size_t pos = m_endMarkers[i].find(start);
+        if (pos != std::string_view::npos)
+            return pos + EndMarkers[i].keptLength;
+    }
+    return std::string_view::npos;
+}
+
+const PhotoExtraction::Outcome& PhotoExtraction::decode(std::size_t start, std::size_t end) {
+    // The end follows from the start, so the start alone names a photo.
+    auto [slot, isNew] = m_outcomes.try_emplace(start);
+    if (isNew)
+        slot->second = decodeRange(start, end);
+    return slot->second;
+}
+
+// Decodes straight from the text: copying the data first would cost its whole length even
+// for data that fails at its first characters, once per distinct start.
+PhotoExtraction::Outcome PhotoExtraction::decodeRange(std::size_t start, std::size_t end) {
+    Outcome outcome;
+    std::size_t pos = start;
+    const auto nextDataChar = [&] {
+        while (!isData(m_text[pos]))
+            ++pos;
+        return m_text[pos++];
+    };
+    try {
+        outcome.bytes =
+            base64_chars::decodeChars(keptBefore(end) - keptBefore(start), nextDataChar);
+    } catch (const AppError& error) {
+        outcome.error = error;
+    }
+    return outcome;
+}
+
+std::size_t PhotoExtraction::keptBefore(std::size_t pos) {
+    if (m_keptBeforeBlock.empty()) {
+        m_keptBeforeBlock.reserve(m_text.size() / KeptBlock + 1);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_text.size(); ++i) {
+            if (i % KeptBlock == 0)
+                m_keptBeforeBlock.push_back(kept);
+            kept += isData(m_text[i]) ? 1 : 0;
+        }
+        m_keptBeforeBlock.push_back(kept);
+    }
+    const std::size_t block = pos / KeptBlock;
+    std::size_t kept = m_keptBeforeBlock[block];
+    for (std::size_t i = block * KeptBlock; i < pos; ++i)
+        kept += isData(m_text[i]) ? 1 : 0;
+    return kept;
+}
+
+} // namespace vcf

@@ -1,0 +1,91 @@
+#include "VcfText.h"
+
+#include <algorithm>
+
+namespace vcf {
+
+namespace {
+
+char upperChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameLetter(char textChar, char upperLetter) {
+    return upperChar(textChar) == upperLetter;
+}
+
+} // namespace
+
+std::string_view trimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string removeCR(std::string_view text) {
+    std::string out(text);
+    std::erase(out, '\r');
+    return out;
+}
+
+std::string clean(std::string_view text) {
+    return removeCR(trimSpaces(text));
+}
+
+std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), upperChar);
+    return out;
+}
+
+bool equalsNoCase(std::string_view text, std::string_view upperText) {
+    return text.size() == upperText.size() &&
+           std::equal(text.begin(), text.end(), upperText.begin(), sameLetter);
+}
+
+bool containsNoCase(std::string_view text, std::string_view upperNeedle) {
+    if (upperNeedle.empty())
+        return true;
+    return std::search(text.begin(), text.end(), upperNeedle.begin(), upperNeedle.end(),
+                       sameLetter) != text.end();
+}
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t begin = 0;
+    for (std::size_t pos = text.find(separator); pos != std::string_view::npos;
+         pos = text.find(separator, begin)) {
+        parts.push_back(text.substr(begin, pos - begin));
+        begin = pos + 1;
+    }
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+
+std::string_view firstPart(std::string_view text, char separator) {
+    return text.substr(0, text.find(separator));
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t begin = 0;
+    for (std::size_t pos = text.find(from); pos != std::string_view::npos;
+         pos = text.find(from, begin)) {
+        out.append(text.substr(begin, pos - begin)).append(to);
+        begin = pos + from.size();
+    }
+    out.append(text.substr(begin));
+    return out;
+}
+
+std::optional<LineParts> splitLine(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view afterName = line.substr(colon + 1);
+    return LineParts{line.substr(0, colon), firstPart(afterName, ':'), afterName};
+}
+
+} // namespace vcf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text helpers of the vCard line rules. Case-insensitive tests work on ASCII letters only.
+namespace vcf {
+
+// Removes leading and trailing spaces only; tabs and other white space stay.
+std::string_view trimSpaces(std::string_view text);
+std::string removeCR(std::string_view text);
+// Trims, then removes every CR: a value ending in "space CR" keeps its space.
+std::string clean(std::string_view text);
+std::string upperAscii(std::string_view text);
+bool equalsNoCase(std::string_view text, std::string_view upperText);
+bool containsNoCase(std::string_view text, std::string_view upperNeedle);
+std::vector<std::string_view> splitAt(std::string_view text, char separator);
+std::string_view firstPart(std::string_view text, char separator);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// One line split at its colons: the name before the first, the value up to the second, and
+// everything after the first (for values that themselves hold colons, like web addresses).
+struct LineParts {
+    std::string_view name;
+    std::string_view value;
+    std::string_view afterName;
+};
+
+// Empty when the line holds no colon.
+std::optional<LineParts> splitLine(std::string_view line);
+
+} // namespace vcf

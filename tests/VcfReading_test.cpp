@@ -1,0 +1,208 @@
+#include "core/clsVCF.h"
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "RecordFields.h"
+#include "Sandbox.h"
+#include "core/AppError.h"
+#include "core/modBase64.h"
+
+using testing_support::makeTempDir;
+using testing_support::recordFields;
+using testing_support::writeFileBytes;
+
+namespace {
+
+void expectReadError(const std::string& path, int number, const std::string& description) {
+    clsVCF record;
+    try {
+        record.setFilename(path);
+        ADD_FAILURE() << "no error raised for " << path;
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), number);
+        EXPECT_EQ(e.description(), description);
+        EXPECT_EQ(e.source(), "clsVCF.ReadVcfText");
+    }
+}
+
+// A bad file may raise an AppError but must not crash, hang or throw anything else.
+clsVCF parseUntrusted(const std::string& path) {
+    clsVCF record;
+    try {
+        record.setFilename(path);
+    } catch (const AppError&) {
+    }
+    return record;
+}
+
+// The same pseudo-random bytes on every run.
+std::string noiseBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state & 0xFF);
+    }
+    return bytes;
+}
+
+std::string base64Of(const std::string& bytes) {
+    static const char* alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) {
+        const unsigned value = (static_cast<unsigned char>(bytes[i]) << 16) |
+                               (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                               static_cast<unsigned char>(bytes[i + 2]);
+        for (int shift = 18; shift >= 0; shift -= 6)
+            text.push_back(alphabet[(value >> shift) & 63]);
+    }
+    return text;
+}
+
+TEST(VcfReadingTest, MissingFileGivesAnEmptyRecord) {
+    const std::string path = makeTempDir("missing") + "/none.vcf";
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_EQ(record.Filename(), path);
+    EXPECT_TRUE(recordFields(record).empty());
+}
+
+TEST(VcfReadingTest, ZeroLengthFileGivesAnEmptyRecord) {
+    const std::string path = makeTempDir("empty") + "/empty.vcf";
+    writeFileBytes(path, "");
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_TRUE(recordFields(record).empty());
+}
+
+TEST(VcfReadingTest, FolderIsAnAccessError) {
+    const std::string dir = makeTempDir("folder") + "/cards.vcf";
+    std::filesystem::create_directory(dir);
+    expectReadError(dir, 75, "Path/File access error: " + dir + " is a folder, not a file.");
+}
+
+TEST(VcfReadingTest, PipeIsAnAccessErrorNotAWait) {
+    const std::string path = makeTempDir("pipe") + "/pipe.vcf";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    expectReadError(path, 75, "Path/File access error: " + path + " is not a regular file.");
+}
+
+TEST(VcfReadingTest, UnreadableFileIsPermissionDenied) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const std::string path = makeTempDir("locked") + "/locked.vcf";
+    writeFileBytes(path, "N:Doe;Ann\r\n");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    expectReadError(path, 70, "Permission denied: " + path);
+    chmod(path.c_str(), 0600);
+}
+
+TEST(VcfReadingTest, InvalidUtf8IsReadAsWindows1252) {
+    const std::string path = makeTempDir("cp1252") + "/card.vcf";
+    writeFileBytes(path, "N:M\xFCller;Jos\xE9\r\nEMAIL:caf\xC3\xA9@x.org\r\n");
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_EQ(record.LastName(), "M\u00fcller");
+    EXPECT_EQ(record.FirstName(), "Jos\u00e9");
+    // One invalid byte makes the whole file Windows-1252, valid sequences included.
+    EXPECT_EQ(record.Emails().at(0), "caf\u00c3\u00a9@x.org");
+}
+
+TEST(VcfReadingTest, OddLengthUtf16KeepsEveryWholeCharacter) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : std::string("BEGIN:VCARD\r\nN:Doe;Ann\r\nTEL:5"))
+        bytes += std::string{c, '\0'};
+    bytes += "\x0A";
+    const std::string path = makeTempDir("utf16") + "/odd.vcf";
+    writeFileBytes(path, bytes);
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_EQ(record.LastName(), "Doe");
+    EXPECT_EQ(record.FirstName(), "Ann");
+    EXPECT_EQ(record.HomePhones().at(0), "5\uFFFD");
+}
+
+TEST(VcfReadingTest, BinaryNoiseIsSurvived) {
+    const std::string dir = makeTempDir("noise");
+    writeFileBytes(dir + "/noise.vcf", noiseBytes(4 << 20));
+    parseUntrusted(dir + "/noise.vcf");
+    // Noise around real lines: the lines still count.
+    writeFileBytes(dir + "/mixed.vcf", "BEGIN:VCARD\n" + noiseBytes(100000) + "\nN:Doe;Ann\r\n" +
+                                           noiseBytes(100000) + "\nEND:VCARD\n");
+    const clsVCF mixed = parseUntrusted(dir + "/mixed.vcf");
+    EXPECT_EQ(mixed.LastName(), "Doe");
+}
+
+TEST(VcfReadingTest, FiftyMegabytesOfCardsWithPhotos) {
+    const std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;Ann\r\nEMAIL:ann@x.org\r\n"
+                             "TEL;CELL:555\r\nPHOTO;ENCODING=B;TYPE=JPEG:\r\n " +
+                             std::string(152, 'A') + "TQ==\r\nEND:VCARD\r\n";
+    const std::size_t cards = (50u << 20) / card.size();
+    std::string text;
+    text.reserve(cards * card.size());
+    for (std::size_t i = 0; i < cards; ++i)
+        text += card;
+    const std::string path = makeTempDir("big") + "/big.vcf";
+    writeFileBytes(path, text);
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_EQ(record.Emails().size(), cards);
+    EXPECT_EQ(record.Photo(), std::string(114, '\0') + "M");
+}
+
+TEST(VcfReadingTest, LineOfManyMegabytes) {
+    const std::string path = makeTempDir("long") + "/long.vcf";
+    writeFileBytes(path, "N:Doe;Ann\r\nNOTE:" + std::string(20 << 20, 'x') + ":" +
+                             std::string(20 << 20, '=') + "\r\nPHOTO:" + std::string(8 << 20, 'A') +
+                             "\r\nTEL:5\r\n");
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_EQ(record.Notes().size(), (40u << 20) + 1);
+    EXPECT_EQ(record.HomePhones().at(0), "5");
+    EXPECT_EQ(record.PhotoExtension(), ""); // the photo data has no end
+}
+
+// Photo data is cut from each header's first occurrence; many spellings of a header in front
+// of a long photo must not make every spelling decode the whole photo.
+TEST(VcfReadingTest, ManySpellingsOfAPhotoHeaderStayLinear) {
+    const std::string header = "PHOTO;VALUE=URL;TYPE=GIF";
+    const int spellings = 20001; // 4n + 1: the first line's data fails on a character
+    std::string text;
+    for (int n = 0; n < spellings; ++n) {
+        std::string spelling = header;
+        int bits = n;
+        for (char& c : spelling) {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                if (bits & 1)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                bits >>= 1;
+            }
+        }
+        text += spelling + ":\r\n";
+    }
+    const std::string photo = noiseBytes(3 << 20);
+    text += base64Of(photo) + "\r\n\r\nEND:VCARD\r\n";
+    const std::string path = makeTempDir("spellings") + "/spellings.vcf";
+    writeFileBytes(path, text);
+    clsVCF record;
+    try {
+        record.setFilename(path);
+        ADD_FAILURE() << "no error raised";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), 2);
+        EXPECT_EQ(e.source(), "Base64Decode");
+    }
+    EXPECT_EQ(record.Photo(), photo);
+    EXPECT_EQ(record.PhotoExtension(), "jpg");
+}
+
+} // namespace

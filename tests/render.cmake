@@ -1,1 +1,21 @@
 # render suites
+cardpress_add_suite(render_tests
+  modVCF_page_test.cpp
+  OutputPaths_test.cpp
+  PhotoFile_test.cpp
+  PrintHtmlToPdf_test.cpp
+  modVCF_convert_test.cpp
+  support/FakeConversionView.cpp
+  support/RecordingPageLoader.cpp
+  support/ConversionHarness.cpp
+  support/ContactText.cpp
+  LIBS cardpress_render)
+
+# From vCard files to PDF files through the real page loader, read back with poppler.
+cardpress_add_suite(render_pdf_tests
+  modVCF_pdf_test.cpp
+  support/FakeConversionView.cpp
+  support/RecordingPageLoader.cpp
+  support/ConversionHarness.cpp
+  support/PdfProbe.cpp
+  LIBS cardpress_render)

@@ -35,7 +35,7 @@ struct ConversionContext {
     cardpress::Clock& clock;
     // PDF paths written in this run, in order; a later contact of the same name gets a
     // numbered path instead of overwriting an earlier one.
-    std::vector<std::string> producedPdfs;
+    std::vector<std::string> producedPdfs = {};
     // How long the wait for a PDF lasts before the user is told it was not created.
     double pdfWaitLimitSeconds = 30.0;
     // How many event passes the browser control gets to finish loading a page before it is

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <filesystem>
+#include <string>
+
+#include "ContactText.h"
+#include "FakeDialogs.h"
+#include "Sandbox.h"
+#include "platform/ErrorReport.h"
+#include "platform/TempFolder.h"
+#include "render/PhotoFile.h"
+
+namespace fs = std::filesystem;
+using testing_support::fixturePath;
+using testing_support::makeTempDir;
+using testing_support::readFileBytes;
+
+namespace {
+
+// The photo bytes of a card, as its parsed record holds them.
+clsVCF parsed(const std::string& path) {
+    clsVCF contact;
+    contact.setFilename(path);
+    return contact;
+}
+
+// A copy of a fixture under a chosen name in a fresh folder.
+std::string copyAs(const std::string& fixture, const std::string& name) {
+    const std::string path = makeTempDir("photo-src") + "/" + name;
+    fs::copy_file(fixturePath(fixture), path);
+    return path;
+}
+
+const std::string AnnCard = "contact-ann-lee-2.1-jpeg-photo.vcf";
+const std::string BoCard = "contact-bo-chen-3.0-grouped-photo.vcf";
+
+} // namespace
+
+TEST(WritePhotoFile, WritesThePhotoBytesAndALineEndIntoThePrivateFolder) {
+    const std::string source = copyAs(AnnCard, "Photo Owner.vcf");
+    const clsVCF contact = parsed(source);
+    ASSERT_FALSE(contact.Photo().empty());
+    modVCF::PagePhotoPaths page;
+    const std::string path = modVCF::WritePhotoFile(contact, source, page);
+    EXPECT_EQ(path, cardpress::privateTempFolder() + "/Photo Owner.jpg");
+    EXPECT_EQ(readFileBytes(path), contact.Photo() + "\r\n");
+    EXPECT_EQ(page.count(path), 1u);
+}
+
+TEST(WritePhotoFile, NamesFollowTheSourceFileWithoutItsLastExtension) {
+    const struct {
+        const char* sourceName;
+        const char* photoName;
+    } cases[] = {{"x.y.vcf", "x.y.jpg"}, {".vcf", ".vcf.jpg"}, {"noext", "noext.jpg"}};
+    for (const auto& c : cases) {
+        const std::string source = copyAs(AnnCard, c.sourceName);
+        modVCF::PagePhotoPaths page;
+        EXPECT_EQ(modVCF::WritePhotoFile(parsed(source), source, page),
+                  cardpress::privateTempFolder() + "/" + c.photoName);
+    }
+}
+
+TEST(WritePhotoFile, ReplacesAPhotoFileLeftFromBefore) {
+    const std::string source = copyAs(AnnCard, "Left Over.vcf");
+    const std::string stale = cardpress::privateTempFolder() + "/Left Over.jpg";
+    testing_support::writeFileBytes(stale, "an older, longer photo file than the new one......"
+                                           "..................................................."
+                                           "..................................................."
+                                           "..................................................."
+                                           "...................................................");
+    const clsVCF contact = parsed(source);
+    modVCF::PagePhotoPaths page;
+    EXPECT_EQ(modVCF::WritePhotoFile(contact, source, page), stale);
+    EXPECT_EQ(readFileBytes(stale), contact.Photo() + "\r\n");
+}
+
+// Two contacts on one page whose sources share a base name each keep their own photo.
+TEST(WritePhotoFile, SameNameOnOnePageGetsANumberedFile) {
+    const std::string first = copyAs(AnnCard, "card.vcf");
+    const std::string second = copyAs(BoCard, "card.vcf");
+    const clsVCF ann = parsed(first);
+    const clsVCF bo = parsed(second);
+    modVCF::PagePhotoPaths page;
+    const std::string annPhoto = modVCF::WritePhotoFile(ann, first, page);
+    const std::string boPhoto = modVCF::WritePhotoFile(bo, second, page);
+    EXPECT_EQ(annPhoto, cardpress::privateTempFolder() + "/card.jpg");
+    EXPECT_EQ(boPhoto, cardpress::privateTempFolder() + "/card (2).jpg");
+    EXPECT_EQ(readFileBytes(annPhoto), ann.Photo() + "\r\n");
+    EXPECT_EQ(readFileBytes(boPhoto), bo.Photo() + "\r\n");
+}
+
+TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
+    const clsVCF contact = testing_support::contactFromLines("N:Lee;Ann\r\n");
+    modVCF::PagePhotoPaths page;
+    EXPECT_EQ(modVCF::WritePhotoFile(contact, "/cards/No Photo Here.vcf", page), "");
+    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/No Photo Here.jpg"));
+    EXPECT_TRUE(page.empty());
+}
+
+// A photo that could not be decoded leaves the kind set but no bytes: no file, no image.
+TEST(WritePhotoFile, NoFileForAPhotoThatCouldNotBeDecoded) {
+    const std::string source = copyAs("contact-photo-address-not-data.vcf", "Broken Photo.vcf");
+    clsVCF contact;
+    EXPECT_THROW(contact.setFilename(source), AppError);
+    ASSERT_TRUE(contact.Photo().empty());
+    modVCF::PagePhotoPaths page;
+    EXPECT_EQ(modVCF::WritePhotoFile(contact, source, page), "");
+    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/Broken Photo.jpg"));
+    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/Broken Photo.gif"));
+}
+
+TEST(WritePhotoFile, GifKindGivesAGifFileAndOtherKindsNone) {
+    const std::string gifData = readFileBytes(fixturePath("photo-blue-4x4.gif"));
+    const std::string dir = makeTempDir("gif");
+    // A GIF by address-form header whose data is Base64 text, ending in "==".
+    const std::string b64 =
+        QByteArray::fromStdString(gifData + std::string((3 - gifData.size() % 3 + 1) % 3, '\0'))
+            .toBase64()
+            .toStdString();
+    testing_support::writeFileBytes(dir + "/Gif Owner.vcf",
+                                    "BEGIN:VCARD\r\nPHOTO;VALUE=URL;TYPE=GIF:" + b64 +
+                                        "\r\nEND:VCARD\r\n");
+    const clsVCF gif = parsed(dir + "/Gif Owner.vcf");
+    ASSERT_EQ(gif.PhotoExtension(), "gif");
+    modVCF::PagePhotoPaths page;
+    EXPECT_EQ(modVCF::WritePhotoFile(gif, dir + "/Gif Owner.vcf", page),
+              cardpress::privateTempFolder() + "/Gif Owner.gif");
+}
+
+// A failing statement is reported and the next one still runs: the path was formed, so the
+// caller still gets it.
+TEST(WritePhotoFile, FailingWriteIsReportedUnderTheCallersLabels) {
+    const std::string source = copyAs(AnnCard, "Blocked.vcf");
+    const std::string blocked = cardpress::privateTempFolder() + "/Blocked.jpg";
+    fs::remove_all(blocked);
+    fs::create_directory(blocked); // a folder where the file should go
+    testing_support::FakeDialogs dialogs;
+    cardpress::Trap trap(
+        dialogs, {.location = "modVCF.ConvertVCFFileToPDF", .form = cardpress::ReportForm::Short});
+    modVCF::PagePhotoPaths page;
+    EXPECT_EQ(modVCF::WritePhotoFile(parsed(source), source, page, modVCF::Steps(trap, 114)),
+              blocked);
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_NE(dialogs.texts()[0].find("modVCF.ConvertVCFFileToPDF at line 118"), std::string::npos);
+    fs::remove_all(blocked);
+}

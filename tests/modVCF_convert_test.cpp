@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ConversionHarness.h"
+#include "Sandbox.h"
+#include "platform/TempFolder.h"
+#include "render/Page.h"
+#include "render/modVCF.h"
+
+namespace fs = std::filesystem;
+using testing_support::ConversionHarness;
+using testing_support::readFileBytes;
+
+namespace {
+
+const std::string AnnCard = "contact-ann-lee-2.1-jpeg-photo.vcf";
+const std::string BoCard = "contact-bo-chen-3.0-grouped-photo.vcf";
+const std::string MarkupCard = "contact-markup-in-values.vcf";
+const std::string EmptyCard = "contact-empty-card.vcf";
+
+std::string privatePath(const std::string& name) {
+    return cardpress::privateTempFolder() + "/" + name;
+}
+
+std::string imageLine(const std::string& photoPath) {
+    return "<img style='width:100px;height:100px' src='file://" + photoPath + "'><br>";
+}
+
+const std::string AnnLines = "Display Name: Ann Lee<br>\r\n"
+                             "Last Name: Lee<br>\r\n"
+                             "First Name: Ann<br>\r\n"
+                             "Nickname: Annie<br>\r\n"
+                             "Birthday: 1985-04-12<br>\r\n"
+                             "Organization: Lee &amp; Partners<br>\r\n"
+                             "Role: Design<br>\r\n"
+                             "Title: Chief Engineer<br>\r\n"
+                             "Home Address 1: 12 Elm Street<br>\r\n"
+                             "Home Address 2: <br>\r\n"
+                             "Home State: IL<br>\r\n"
+                             "Home City: Springfield<br>\r\n"
+                             "Home Country: USA<br>\r\n"
+                             "Home Postal: 62701<br>\r\n"
+                             "Business Address 1: Suite 5<br>\r\n"
+                             "Business Address 2: 1 Main St<br>\r\n"
+                             "Business State: IL<br>\r\n"
+                             "Business City: Chicago<br>\r\n"
+                             "Business Country: USA<br>\r\n"
+                             "Business Postal: 60601<br>\r\n"
+                             "Home Phones: +1 555 0100; +1 555 0101<br>\r\n"
+                             "Home Fax: +1 555 0300<br>\r\n"
+                             "Business Phones: +1 555 0200<br>\r\n"
+                             "Business Fax: +1 555 0300<br>\r\n"
+                             "Mobile No: +1 555 0400<br>\r\n"
+                             "Pager: +1 555 0500<br>\r\n"
+                             "Email(s): ann@example.com; ann.lee@work.example<br>\r\n"
+                             "Website(s): https://lee.example:8443/ann<br>\r\n";
+
+std::size_t occurrences(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// ---- One VCF to one PDF ----
+
+TEST(ConvertVCFFileToPDF, WritesTheContactsPageWithPhotoAndPrintsItToANamedPdf) {
+    ConversionHarness h;
+    const std::string source = h.addFixture(AnnCard, "in", "a1.vcf");
+    modVCF::ConvertVCFFileToPDF(h.context, source);
+
+    const std::string photo = privatePath("a1.jpg");
+    EXPECT_EQ(h.recorder.lastPage(),
+              "<html><body>\r\n" + imageLine(photo) + AnnLines + "</body></html>\r\n");
+    EXPECT_TRUE(fs::exists(photo));
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Ann Lee.pdf"}));
+    EXPECT_TRUE(h.dialogs.records().empty());
+}
+
+// The page is written to the private folder, so a file of that name the user keeps beside
+// the PDF is neither replaced nor deleted.
+TEST(ConvertVCFFileToPDF, PageGoesToThePrivateFolderAndTheUsersFileOfThatNameStays) {
+    ConversionHarness h;
+    testing_support::writeFileBytes(h.outDir + "/Ann Lee.html", "the user's own page");
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(AnnCard));
+
+    ASSERT_EQ(h.recorder.navigations().size(), 1u);
+    EXPECT_EQ(h.recorder.navigations()[0].htmlPath, privatePath("Ann Lee.html"));
+    EXPECT_FALSE(fs::exists(privatePath("Ann Lee.html")));
+    EXPECT_EQ(readFileBytes(h.outDir + "/Ann Lee.html"), "the user's own page");
+}
+
+TEST(ConvertVCFFileToPDF, SavesBesideTheSourceWhenChosen) {
+    ConversionHarness h;
+    h.view.chooseOriginalFolders();
+    h.view.folder = "nonsense";
+    const std::string source = h.addFixture(BoCard, "cards");
+    modVCF::ConvertVCFFileToPDF(h.context, source);
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.dir + "/cards/Bo Chen.pdf"}));
+}
+
+TEST(ConvertVCFFileToPDF, TypedFolderWithTrailingSeparatorGivesOneSeparator) {
+    ConversionHarness h;
+    h.view.folder = h.outDir + "/";
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(BoCard));
+    EXPECT_EQ(h.recorder.navigations().at(0).outputFile, h.outDir + "/Bo Chen.pdf");
+}
+
+TEST(ConvertVCFFileToPDF, ContactWithoutNamesGivesABlankBaseName) {
+    ConversionHarness h;
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(EmptyCard));
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/ .pdf"}));
+}
+
+// A second contact of the same name in one run gets its own PDF; a later run replaces both.
+TEST(ConvertVCFFileToPDF, SameNameTwiceInARunGetsANumberedPdf) {
+    ConversionHarness h;
+    const std::string first = h.addFixture(AnnCard, "in", "a1.vcf");
+    const std::string second = h.addFixture(AnnCard, "in", "a2.vcf");
+    modVCF::ConvertVCFFileToPDF(h.context, first);
+    modVCF::ConvertVCFFileToPDF(h.context, second);
+    EXPECT_EQ(h.recorder.written(),
+              (std::vector<std::string>{h.outDir + "/Ann Lee.pdf", h.outDir + "/Ann Lee (2).pdf"}));
+
+    h.context.producedPdfs.clear(); // the next run
+    modVCF::ConvertVCFFileToPDF(h.context, first);
+    EXPECT_EQ(h.recorder.written().back(), h.outDir + "/Ann Lee.pdf");
+}
+
+TEST(ConvertVCFFileToPDF, WithABoxTickedOnlyItsGroupsAndNoPhotoFile) {
+    ConversionHarness h;
+    h.view.names = true;
+    const std::string source = h.addFixture(AnnCard, "in", "names-only.vcf");
+    modVCF::ConvertVCFFileToPDF(h.context, source);
+    EXPECT_EQ(h.recorder.lastPage(), "<html><body>\r\n"
+                                     "Display Name: Ann Lee<br>\r\n"
+                                     "Last Name: Lee<br>\r\n"
+                                     "First Name: Ann<br>\r\n"
+                                     "Nickname: Annie<br>\r\n"
+                                     "</body></html>\r\n");
+    EXPECT_FALSE(fs::exists(privatePath("names-only.jpg")));
+}
+
+// The undecodable photo is reported; the fields after it are kept and no broken image shows.
+TEST(ConvertVCFFileToPDF, UndecodablePhotoIsReportedAndLeavesNoImage) {
+    ConversionHarness h;
+    const std::string source = h.addFixture("contact-photo-address-not-data.vcf");
+    modVCF::ConvertVCFFileToPDF(h.context, source);
+    ASSERT_EQ(h.dialogs.texts().size(), 1u);
+    const std::string report = h.dialogs.texts()[0];
+    EXPECT_EQ(report.rfind("Bad ", 0), 0u) << report;
+    EXPECT_NE(report.find("\r\nin Cardpress2021/08/31.modVCF.ConvertVCFFileToPDF at line 102"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(h.recorder.lastPage().find("<img"), std::string::npos);
+    EXPECT_NE(h.recorder.lastPage().find("Email(s): after.photo@example.com<br>"),
+              std::string::npos);
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Photo Url.pdf"}));
+}
+
+TEST(ConvertVCFFileToPDF, MarkupInValuesIsEscapedInThePage) {
+    ConversionHarness h;
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(MarkupCard));
+    const std::string page = h.recorder.lastPage();
+    EXPECT_NE(page.find("Display Name: Eve &lt;b&gt;Bold&lt;/b&gt;<br>"), std::string::npos);
+    EXPECT_NE(page.find("Organization: Tom&#39;s &quot;Shop&quot; &amp; Co<br>"),
+              std::string::npos);
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    // The file name keeps what is printable and safe.
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Eve bBoldb.pdf"}));
+}
+
+// ---- Many VCFs to one PDF ----
+
+TEST(ConvertVCFToOnePDF, OneBlockPerFileEachFollowedByTheSeparator) {
+    ConversionHarness h;
+    h.list(h.addFixture(AnnCard, "in", "p1.vcf"));
+    h.list(h.addFixture(EmptyCard));
+    h.list(h.addFixture(MarkupCard));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+
+    const std::string page = h.recorder.lastPage();
+    EXPECT_EQ(page.rfind("<html><body>\r\n" + imageLine(privatePath("p1.jpg")) + AnnLines +
+                             "<hr><br><br>\r\nDisplay Name:  <br>\r\n",
+                         0),
+              0u);
+    EXPECT_EQ(occurrences(page, "<hr><br><br>\r\n"), 3u);
+    EXPECT_EQ(occurrences(page, "Display Name: "), 3u);
+    EXPECT_TRUE(page.ends_with("Website(s): <br>\r\n<hr><br><br>\r\n</body></html>\r\n"));
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/contacts.pdf"}));
+    EXPECT_EQ(h.recorder.navigations().at(0).htmlPath, privatePath("contacts.html"));
+}
+
+TEST(ConvertVCFToOnePDF, ProgressShowsEachFilesShareOfTheList) {
+    ConversionHarness h;
+    for (int i = 0; i < 4; ++i)
+        h.list(h.addFixture(EmptyCard));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    EXPECT_EQ(h.view.progress, (std::vector<double>{25, 50, 75, 100}));
+}
+
+// Two files of the same base name in different folders each show their own photo.
+TEST(ConvertVCFToOnePDF, SameBaseNameInTwoFoldersKeepsTwoPhotos) {
+    ConversionHarness h;
+    h.list(h.addFixture(AnnCard, "left", "card.vcf"));
+    h.list(h.addFixture(BoCard, "right", "card.vcf"));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+
+    const std::string page = h.recorder.lastPage();
+    EXPECT_NE(page.find(imageLine(privatePath("card.jpg")) + "Display Name: Ann Lee"),
+              std::string::npos);
+    EXPECT_NE(page.find(imageLine(privatePath("card (2).jpg")) + "Display Name: Bo Chen"),
+              std::string::npos);
+    EXPECT_NE(readFileBytes(privatePath("card.jpg")), readFileBytes(privatePath("card (2).jpg")));
+}
+
+// The run passes no source in this mode; the first listed file's folder takes the output.
+TEST(ConvertVCFToOnePDF, SaveBesideOriginalUsesTheFirstListedFilesFolder) {
+    ConversionHarness h;
+    h.view.chooseOriginalFolders();
+    h.list(h.addFixture(BoCard, "first"));
+    h.list(h.addFixture(AnnCard, "second"));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.dir + "/first/contacts.pdf"}));
+}
+
+// A box is read for each contact; whether any box counts is fixed when the run starts.
+TEST(ConvertVCFToOnePDF, BoxTickedDuringTheRunChangesTheFollowingContactsOnly) {
+    ConversionHarness h;
+    h.view.emails = true;
+    h.list(h.addFixture(AnnCard));
+    h.list(h.addFixture(BoCard));
+    h.view.onProgress = [&] {
+        if (h.view.progress.size() == 2)
+            h.view.names = true;
+    };
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    EXPECT_EQ(h.recorder.lastPage(), "<html><body>\r\n"
+                                     "Email(s): ann@example.com; ann.lee@work.example<br>\r\n"
+                                     "<hr><br><br>\r\n"
+                                     "Display Name: Bo Chen<br>\r\n"
+                                     "Last Name: Chen<br>\r\n"
+                                     "First Name: Bo<br>\r\n"
+                                     "Nickname: <br>\r\n"
+                                     "Email(s): bo@chen.example<br>\r\n"
+                                     "<hr><br><br>\r\n"
+                                     "</body></html>\r\n");
+}
+
+TEST(ConvertVCFToOnePDF, AFileThatFailsCostsOnlyItsOwnLines) {
+    ConversionHarness h;
+    h.list(h.addFixture("contact-photo-address-not-data.vcf"));
+    h.list(h.addFixture(BoCard, "in", "bo.vcf"));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    ASSERT_EQ(h.dialogs.texts().size(), 1u);
+    EXPECT_NE(h.dialogs.texts()[0].find("modVCF.ConvertVCFToOnePDF at line 110"),
+              std::string::npos);
+    const std::string page = h.recorder.lastPage();
+    EXPECT_EQ(occurrences(page, "<img"), 1u);
+    EXPECT_NE(page.find(imageLine(privatePath("bo.jpg")) + "Display Name: Bo Chen"),
+              std::string::npos);
+    EXPECT_EQ(h.recorder.written().size(), 1u);
+}
+
+// ---- Table ----
+
+TEST(ConvertVCFToTable, OnlyEmailsGivesOneColumnAndOneRowPerFile) {
+    ConversionHarness h;
+    h.view.emails = true;
+    h.list(h.addFixture(AnnCard));
+    h.list(h.addFixture(BoCard));
+    modVCF::ConvertVCFToTable(h.context, "");
+    EXPECT_EQ(h.recorder.lastPage(), "<html><body>\r\n<table>\r\n"
+                                     "<tr>\r\n<td>Email(s): </td>\r\n</tr>\r\n"
+                                     "<tr>\r\n<td>ann@example.com; ann.lee@work.example</td>\r\n"
+                                     "</tr>\r\n"
+                                     "<tr>\r\n<td>bo@chen.example</td>\r\n</tr>\r\n"
+                                     "</table>\r\n</body></html>\r\n");
+    EXPECT_EQ(h.view.progress, (std::vector<double>{50, 100}));
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/contacts.pdf"}));
+}
+
+TEST(ConvertVCFToTable, NoBoxGives28ColumnsAndNeverWritesPhotos) {
+    ConversionHarness h;
+    h.list(h.addFixture(AnnCard, "in", "table-only.vcf"));
+    h.list(h.addFixture(EmptyCard));
+    modVCF::ConvertVCFToTable(h.context, "");
+    const std::string page = h.recorder.lastPage();
+    EXPECT_EQ(occurrences(page, "<td>"), 3u * 28u);
+    EXPECT_NE(page.find("<tr>\r\n<td>Display Name: </td>\r\n<td>Last Name: </td>\r\n"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td>Lee &amp; Partners</td>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<td>+1 555 0100; +1 555 0101</td>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<tr>\r\n<td> </td>\r\n<td></td>\r\n"), std::string::npos);
+    EXPECT_EQ(page.find("<img"), std::string::npos);
+    EXPECT_FALSE(fs::exists(privatePath("table-only.jpg")));
+}
+
+TEST(ConvertVCFToTable, SaveBesideOriginalUsesTheFirstListedFilesFolder) {
+    ConversionHarness h;
+    h.view.chooseOriginalFolders();
+    h.list(h.addFixture(AnnCard, "first"));
+    modVCF::ConvertVCFToTable(h.context, "");
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.dir + "/first/contacts.pdf"}));
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ConversionHarness.h"
+#include "PdfProbe.h"
+#include "Sandbox.h"
+#include "platform/PageLoader.h"
+#include "render/modVCF.h"
+
+// From vCard files to PDF files through the real page loader and PDF writer, read back
+// with poppler.
+
+namespace fs = std::filesystem;
+using testing_support::appearInOrder;
+using testing_support::ConversionHarness;
+using testing_support::pdfImages;
+using testing_support::pdfText;
+
+namespace {
+
+const std::string AnnCard = "contact-ann-lee-2.1-jpeg-photo.vcf";
+const std::string BoCard = "contact-bo-chen-3.0-grouped-photo.vcf";
+const std::string MarkupCard = "contact-markup-in-values.vcf";
+const std::string AccentCard = "contact-utf8-accented-name.vcf";
+
+const std::vector<std::string> AnnInOrder = {"Display Name: Ann Lee",
+                                             "Nickname: Annie",
+                                             "Organization: Lee & Partners",
+                                             "Home City: Springfield",
+                                             "Business City: Chicago",
+                                             "Home Phones: +1 555 0100; +1 555 0101",
+                                             "Business Fax: +1 555 0300",
+                                             "Email(s): ann@example.com; ann.lee@work.example",
+                                             "Website(s): https://lee.example:8443/ann"};
+
+struct EndToEnd : ::testing::Test {
+    ConversionHarness h{cardpress::makeDocumentPageLoader};
+};
+
+} // namespace
+
+TEST_F(EndToEnd, OneContactToItsOwnPdfWithPhoto) {
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(AnnCard));
+    const std::string pdf = h.outDir + "/Ann Lee.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(appearInOrder(pdfText(pdf), AnnInOrder)) << pdfText(pdf);
+    const auto images = pdfImages(pdf);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 16);
+    EXPECT_TRUE(h.dialogs.records().empty());
+}
+
+TEST_F(EndToEnd, ManyContactsOnOneListPdfEachWithItsOwnPhoto) {
+    h.list(h.addFixture(AnnCard, "left", "card.vcf"));
+    h.list(h.addFixture(MarkupCard));
+    h.list(h.addFixture(BoCard, "right", "card.vcf"));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    const std::string pdf = h.outDir + "/contacts.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = pdfText(pdf);
+    EXPECT_TRUE(
+        appearInOrder(text, {"Display Name: Ann Lee", "Email(s): ann@example.com",
+                             "Display Name: Eve <b>Bold</b>", "Organization: Tom's \"Shop\" & Co",
+                             "Display Name: Bo Chen", "Organization: Chen Logistics;Freight",
+                             "Mobile No: +44 7700 900001"}))
+        << text;
+    const auto images = pdfImages(pdf);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].width, 16);
+    EXPECT_EQ(images[1].width, 24);
+}
+
+TEST_F(EndToEnd, TableLayoutHasLabelsOnceAndNoImages) {
+    h.view.names = true;
+    h.view.emails = true;
+    h.list(h.addFixture(AnnCard));
+    h.list(h.addFixture(BoCard));
+    modVCF::ConvertVCFToTable(h.context, "");
+    const std::string pdf = h.outDir + "/contacts.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = pdfText(pdf);
+    EXPECT_TRUE(appearInOrder(text, {"Display Name:", "Email(s):", "Ann Lee", "Annie",
+                                     "ann@example.com", "Bo Chen", "bo@chen.example"}))
+        << text;
+    EXPECT_EQ(text.find("Organization"), std::string::npos);
+    EXPECT_TRUE(pdfImages(pdf).empty());
+}
+
+// A PDF from an earlier run ends the wait at once, yet what is found is the new file.
+TEST_F(EndToEnd, PdfLeftFromAnEarlierRunIsReplaced) {
+    testing_support::writeFileBytes(h.outDir + "/Bo Chen.pdf", "not a PDF, from an earlier run");
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(BoCard));
+    EXPECT_TRUE(appearInOrder(pdfText(h.outDir + "/Bo Chen.pdf"), {"Display Name: Bo Chen"}));
+}
+
+TEST_F(EndToEnd, SameContactTwiceGivesTwoPdfs) {
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(BoCard, "a"));
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(BoCard, "b"));
+    EXPECT_TRUE(appearInOrder(pdfText(h.outDir + "/Bo Chen.pdf"), {"Bo Chen"}));
+    EXPECT_TRUE(appearInOrder(pdfText(h.outDir + "/Bo Chen (2).pdf"), {"Bo Chen"}));
+}
+
+TEST_F(EndToEnd, AccentedNameShowsInFullWhileTheFileNameKeepsAscii) {
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(AccentCard));
+    const std::string pdf = h.outDir + "/Zo Mller.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(appearInOrder(pdfText(pdf), {"Display Name: Zo\xC3\xAB M\xC3\xBCller"}));
+}
+
+// A source whose name holds "#" still gets its photo onto the page.
+TEST_F(EndToEnd, PhotoNamedWithAddressCharactersStillLoads) {
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(AnnCard, "in", "Ann #1 100%?.vcf"));
+    EXPECT_EQ(pdfImages(h.outDir + "/Ann Lee.pdf").size(), 1u);
+}

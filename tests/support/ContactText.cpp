@@ -1,0 +1,15 @@
+#include "ContactText.h"
+
+#include "Sandbox.h"
+
+namespace testing_support {
+
+clsVCF contactFromLines(const std::string& lines) {
+    const std::string path = makeTempDir("card") + "/card.vcf";
+    writeFileBytes(path, "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n");
+    clsVCF contact;
+    contact.setFilename(path);
+    return contact;
+}
+
+} // namespace testing_support

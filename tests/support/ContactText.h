@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "core/clsVCF.h"
+
+namespace testing_support {
+
+// A contact record parsed from vCard lines written to a fresh file (lines joined by CR LF).
+clsVCF contactFromLines(const std::string& lines);
+
+} // namespace testing_support

@@ -1,0 +1,34 @@
+#include "ConversionHarness.h"
+
+#include <filesystem>
+
+#include "Sandbox.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+ConversionHarness::ConversionHarness(LoaderFactory makeLoader)
+    : dir(makeTempDir("convert")), outDir(dir + "/out"), registry(dir + "/registry.ini"),
+      recorder(registry, printers),
+      document(makeLoader ? makeLoader(printers, registry, dialogs) : nullptr),
+      view(document ? *document : static_cast<cardpress::PageLoader&>(recorder)),
+      context{.view = view,
+              .dialogs = dialogs,
+              .printers = printers,
+              .registry = registry,
+              .clock = clock} {
+    fs::create_directories(outDir);
+    view.chooseFolder(outDir);
+}
+
+std::string ConversionHarness::addFixture(const std::string& fixture, const std::string& subfolder,
+                                          const std::string& asName) {
+    const fs::path folder = fs::path(dir) / subfolder;
+    fs::create_directories(folder);
+    const fs::path target = folder / (asName.empty() ? fixture : asName);
+    fs::copy_file(fixturePath(fixture), target, fs::copy_options::overwrite_existing);
+    return target.string();
+}
+
+} // namespace testing_support

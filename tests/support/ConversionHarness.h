@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "FakeConversionView.h"
+#include "FakeDesktop.h"
+#include "FakeDialogs.h"
+#include "FakePrinters.h"
+#include "RecordingPageLoader.h"
+#include "platform/RegistryStore.h"
+#include "render/modVCF.h"
+
+namespace testing_support {
+
+// Makes the browser control from the harness's printers, registry store and dialogs, as
+// cardpress::makeDocumentPageLoader does.
+using LoaderFactory = std::unique_ptr<cardpress::PageLoader> (*)(cardpress::Printers&,
+                                                                 cardpress::RegistryStore&,
+                                                                 cardpress::Dialogs&);
+
+// One conversion run's world for a test: a fresh folder, the registry store in it, the fake
+// dialogs, printers (the PDF writer installed) and clock, a browser control (the recording
+// one, or one the factory makes) and the window's controls, saving to <dir>/out.
+struct ConversionHarness {
+    explicit ConversionHarness(LoaderFactory makeLoader = nullptr);
+
+    // Copies a fixture into <dir>/<subfolder>, under its own name or the one given.
+    std::string addFixture(const std::string& fixture, const std::string& subfolder = "in",
+                           const std::string& asName = "");
+    // Adds the path to the file list.
+    void list(const std::string& path) { view.rows.push_back(path); }
+
+    std::string dir;
+    std::string outDir;
+    cardpress::RegistryStore registry;
+    FakePrinters printers;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    RecordingPageLoader recorder;
+    std::unique_ptr<cardpress::PageLoader> document;
+    FakeConversionView view;
+    modVCF::ConversionContext context;
+};
+
+} // namespace testing_support

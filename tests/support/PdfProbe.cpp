@@ -1,0 +1,56 @@
+#include "PdfProbe.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+std::string runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed on " +
+                                 arguments.join(' ').toStdString());
+    return process.readAllStandardOutput().toStdString();
+}
+
+} // namespace
+
+std::string pdfText(const std::string& pdfPath) {
+    return runTool("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
+}
+
+std::vector<PdfImage> pdfImages(const std::string& pdfPath) {
+    std::istringstream listing(runTool("pdfimages", {"-list", QString::fromStdString(pdfPath)}));
+    std::vector<PdfImage> images;
+    std::string line;
+    // Two heading lines, then: page num type width height ...
+    for (int heading = 0; heading < 2 && std::getline(listing, line); ++heading) {
+    }
+    while (std::getline(listing, line)) {
+        std::istringstream fields(line);
+        int page = 0, num = 0;
+        std::string type;
+        PdfImage image;
+        if (fields >> page >> num >> type >> image.width >> image.height && type == "image")
+            images.push_back(image);
+    }
+    return images;
+}
+
+bool appearInOrder(const std::string& text, const std::vector<std::string>& pieces) {
+    std::size_t from = 0;
+    for (const std::string& piece : pieces) {
+        const std::size_t at = text.find(piece, from);
+        if (at == std::string::npos)
+            return false;
+        from = at + piece.size();
+    }
+    return true;
+}
+
+} // namespace testing_support

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The text of a PDF as poppler's pdftotext reads it (layout order).
+std::string pdfText(const std::string& pdfPath);
+
+struct PdfImage {
+    int width = 0;
+    int height = 0;
+};
+// The images embedded in a PDF, as poppler's pdfimages lists them.
+std::vector<PdfImage> pdfImages(const std::string& pdfPath);
+
+// True when the pieces occur in the text in this order.
+bool appearInOrder(const std::string& text, const std::vector<std::string>& pieces);
+
+} // namespace testing_support

@@ -1,1 +1,11 @@
 # ui suites
+
+# File intake: folder scans on real folder trees, the list's drag and drop, pointer rules.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+cardpress_add_suite(ui_intake_tests
+  AddFolder_test.cpp
+  FileIntake_test.cpp
+  FileListView_test.cpp
+  PointerRules_test.cpp
+  support/FolderTree.cpp
+  LIBS cardpress_ui Qt6::Test)

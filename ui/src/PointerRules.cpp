@@ -1,6 +1,7 @@
 #include "ui/PointerRules.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -27,14 +28,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool mouseOver = event->type() == QEvent::MouseMove ||
-                               event->type() == QEvent::Enter || event->type() == QEvent::HoverMove;
-        if (mouseOver && m_window && !(m_isBusy && m_isBusy()))
+        if (event->type() == QEvent::MouseMove && isOverOwnArea(watched, event) && m_window &&
+            !(m_isBusy && m_isBusy()))
             m_window->setCursor(m_pointer);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // A move over a child that ignored it passes on to its parent; the parent's rule is only
+    // for the parts of it that no child covers.
+    static bool isOverOwnArea(QObject* watched, QEvent* event) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* move = static_cast<QMouseEvent*>(event);
+        return widget && !widget->childAt(move->position().toPoint());
+    }
+
     QPointer<QWidget> m_window;
     QCursor m_pointer;
     std::function<bool()> m_isBusy;

@@ -16,7 +16,8 @@ std::string addressLine(std::string_view component) {
 } // namespace
 
 void fillAddress(std::string_view value, const AddressSlots& slots) {
-    const std::vector<std::string_view> parts = splitAt(trimSpaces(value), ';');
+    // Components beyond the country are not used.
+    const std::vector<std::string_view> parts = leadingParts(trimSpaces(value), ';', 7);
     const std::size_t count = parts.size();
     if (count >= 3) {
         if (!parts[1].empty()) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Base64Chars.h"
+#include "Base64Decoder.h"
 #include "VcfText.h"
 
 namespace vcf {
@@ -77,12 +77,18 @@ bool PhotoExtraction::extract(std::string_view header) {
 }
 
 std::size_t PhotoExtraction::dataStart(std::string_view header) {
+    // Cards of one export repeat one spelling on every photo line.
+    if (header == m_lastSpelling)
+        return m_lastSpellingStart;
     const std::string upper = upperAscii(header);
     auto known = m_dataStarts.find(upper);
     if (known == m_dataStarts.end())
         known = m_dataStarts.emplace(upper, firstStartsOfSpellings(m_text, upper)).first;
     const auto spelling = known->second.find(header);
-    return spelling == known->second.end() ? std::string_view::npos : spelling->second;
+    m_lastSpelling = header;
+    m_lastSpellingStart =
+        spelling == known->second.end() ? std::string_view::npos : spelling->second;
+    return m_lastSpellingStart;
 }
 
 std::size_t PhotoExtraction::dataEnd(std::size_t start) {
@@ -106,15 +112,13 @@ const PhotoExtraction::Outcome& PhotoExtraction::decode(std::size_t start, std::
 // for data that fails at its first characters, once per distinct start.
 PhotoExtraction::Outcome PhotoExtraction::decodeRange(std::size_t start, std::size_t end) {
     Outcome outcome;
-    std::size_t pos = start;
-    const auto nextDataChar = [&] {
-        while (!isData(m_text[pos]))
-            ++pos;
-        return m_text[pos++];
-    };
     try {
-        outcome.bytes =
-            base64_chars::decodeChars(keptBefore(end) - keptBefore(start), nextDataChar);
+        Base64Decoder decoder(keptBefore(end) - keptBefore(start));
+        for (std::size_t pos = start; pos < end; ++pos) {
+            if (isData(m_text[pos]))
+                decoder.put(m_text[pos]);
+        }
+        outcome.bytes = decoder.take();
     } catch (const AppError& error) {
         outcome.error = error;
     }

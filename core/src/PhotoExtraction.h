@@ -45,6 +45,8 @@ private:
     // upper-case header -> spelling as written -> first data start after "spelling:"
     std::map<std::string, std::map<std::string, std::size_t, std::less<>>, std::less<>>
         m_dataStarts;
+    std::string m_lastSpelling;
+    std::size_t m_lastSpellingStart = 0;
     std::array<NextOccurrence, 5> m_endMarkers;
     // Characters that count as data (not space, tab, CR or LF) before every block of text.
     std::vector<std::size_t> m_keptBeforeBlock;

@@ -51,15 +51,17 @@ bool containsNoCase(std::string_view text, std::string_view upperNeedle) {
                        sameLetter) != text.end();
 }
 
-std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+std::vector<std::string_view> leadingParts(std::string_view text, char separator,
+                                           std::size_t count) {
     std::vector<std::string_view> parts;
     std::size_t begin = 0;
-    for (std::size_t pos = text.find(separator); pos != std::string_view::npos;
-         pos = text.find(separator, begin)) {
-        parts.push_back(text.substr(begin, pos - begin));
-        begin = pos + 1;
+    while (parts.size() < count) {
+        const std::size_t end = text.find(separator, begin);
+        parts.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+        if (end == std::string_view::npos)
+            break;
+        begin = end + 1;
     }
-    parts.push_back(text.substr(begin));
     return parts;
 }
 

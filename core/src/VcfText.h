@@ -16,7 +16,10 @@ std::string clean(std::string_view text);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);
-std::vector<std::string_view> splitAt(std::string_view text, char separator);
+// The first `count` components of a text split at every separator (fewer when it has fewer):
+// a value of millions of separators must not become millions of pieces.
+std::vector<std::string_view> leadingParts(std::string_view text, char separator,
+                                           std::size_t count);
 std::string_view firstPart(std::string_view text, char separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 

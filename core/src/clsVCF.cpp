@@ -125,7 +125,8 @@ void clsVCF::applyProperty(const vcf::LineParts& line) {
 }
 
 void clsVCF::applyNames(std::string_view value) {
-    const std::vector<std::string_view> parts = vcf::splitAt(vcf::trimSpaces(value), ';');
+    // Middle names, prefixes and suffixes are not kept.
+    const std::vector<std::string_view> parts = vcf::leadingParts(vcf::trimSpaces(value), ';', 2);
     m_lastName = vcf::clean(parts[0]);
     if (parts.size() >= 2)
         m_firstName = vcf::clean(parts[1]);

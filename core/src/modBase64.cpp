@@ -1,6 +1,6 @@
 #include "core/modBase64.h"
 
-#include "Base64Chars.h"
+#include "Base64Decoder.h"
 
 namespace modBase64 {
 
@@ -27,8 +27,10 @@ std::string removeIgnoredCharacters(std::string_view text) {
 
 std::string Base64Decode(std::string_view text) {
     const std::string kept = removeIgnoredCharacters(text);
-    std::size_t next = 0;
-    return base64_chars::decodeChars(kept.size(), [&] { return kept[next++]; });
+    Base64Decoder decoder(kept.size());
+    for (const char c : kept)
+        decoder.put(c);
+    return decoder.take();
 }
 
 } // namespace modBase64

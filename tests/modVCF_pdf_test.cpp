@@ -16,6 +16,7 @@
 namespace fs = std::filesystem;
 using testing_support::appearInOrder;
 using testing_support::ConversionHarness;
+using testing_support::pdfImageCentreColours;
 using testing_support::pdfImages;
 using testing_support::pdfText;
 
@@ -36,6 +37,19 @@ const std::vector<std::string> AnnInOrder = {"Display Name: Ann Lee",
                                              "Email(s): ann@example.com; ann.lee@work.example",
                                              "Website(s): https://lee.example:8443/ann"};
 
+// The fixtures' photos are plain blue (#1060d0) and plain red (#d03010).
+bool isBlueish(const std::string& colour) {
+    const int red = std::stoi(colour.substr(1, 2), nullptr, 16);
+    const int blue = std::stoi(colour.substr(5, 2), nullptr, 16);
+    return blue > 150 && red < 80;
+}
+
+bool isReddish(const std::string& colour) {
+    const int red = std::stoi(colour.substr(1, 2), nullptr, 16);
+    const int blue = std::stoi(colour.substr(5, 2), nullptr, 16);
+    return red > 150 && blue < 80;
+}
+
 struct EndToEnd : ::testing::Test {
     ConversionHarness h{cardpress::makeDocumentPageLoader};
 };
@@ -47,9 +61,8 @@ TEST_F(EndToEnd, OneContactToItsOwnPdfWithPhoto) {
     const std::string pdf = h.outDir + "/Ann Lee.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(appearInOrder(pdfText(pdf), AnnInOrder)) << pdfText(pdf);
-    const auto images = pdfImages(pdf);
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].width, 16);
+    EXPECT_EQ(pdfImages(pdf).size(), 1u);
+    EXPECT_TRUE(isBlueish(pdfImageCentreColours(pdf).at(0)));
     EXPECT_TRUE(h.dialogs.records().empty());
 }
 
@@ -67,10 +80,11 @@ TEST_F(EndToEnd, ManyContactsOnOneListPdfEachWithItsOwnPhoto) {
                              "Display Name: Bo Chen", "Organization: Chen Logistics;Freight",
                              "Mobile No: +44 7700 900001"}))
         << text;
-    const auto images = pdfImages(pdf);
-    ASSERT_EQ(images.size(), 2u);
-    EXPECT_EQ(images[0].width, 16);
-    EXPECT_EQ(images[1].width, 24);
+    // Ann's photo is blue, Bo's red: each block shows its own.
+    ASSERT_EQ(pdfImages(pdf).size(), 2u);
+    const auto colours = pdfImageCentreColours(pdf);
+    EXPECT_TRUE(isBlueish(colours.at(0))) << colours.at(0);
+    EXPECT_TRUE(isReddish(colours.at(1))) << colours.at(1);
 }
 
 TEST_F(EndToEnd, TableLayoutHasLabelsOnceAndNoImages) {
@@ -81,7 +95,7 @@ TEST_F(EndToEnd, TableLayoutHasLabelsOnceAndNoImages) {
     modVCF::ConvertVCFToTable(h.context, "");
     const std::string pdf = h.outDir + "/contacts.pdf";
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = pdfText(pdf);
+    const std::string text = testing_support::pdfLayoutText(pdf);
     EXPECT_TRUE(appearInOrder(text, {"Display Name:", "Email(s):", "Ann Lee", "Annie",
                                      "ann@example.com", "Bo Chen", "bo@chen.example"}))
         << text;

@@ -1,7 +1,11 @@
 #include "PdfProbe.h"
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <sstream>
 #include <stdexcept>
 
@@ -24,6 +28,10 @@ std::string pdfText(const std::string& pdfPath) {
     return runTool("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
 }
 
+std::string pdfLayoutText(const std::string& pdfPath) {
+    return runTool("pdftotext", {"-layout", "-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
+}
+
 std::vector<PdfImage> pdfImages(const std::string& pdfPath) {
     std::istringstream listing(runTool("pdfimages", {"-list", QString::fromStdString(pdfPath)}));
     std::vector<PdfImage> images;
@@ -40,6 +48,20 @@ std::vector<PdfImage> pdfImages(const std::string& pdfPath) {
             images.push_back(image);
     }
     return images;
+}
+
+std::vector<std::string> pdfImageCentreColours(const std::string& pdfPath) {
+    QTemporaryDir folder;
+    runTool("pdfimages", {"-png", QString::fromStdString(pdfPath), folder.filePath("image")});
+    std::vector<std::string> colours;
+    const QStringList files =
+        QDir(folder.path()).entryList({"image-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QImage image(folder.filePath(file));
+        colours.push_back(
+            image.pixelColor(image.width() / 2, image.height() / 2).name().toStdString());
+    }
+    return colours;
 }
 
 bool appearInOrder(const std::string& text, const std::vector<std::string>& pieces) {

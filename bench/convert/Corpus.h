@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Writes `count` synthetic vCard files into `folder` and returns their paths in order: a mix
+// of 2.1 and 3.0 cards with names, organisation, addresses, several phone numbers, e-mail
+// and web addresses, about one name in eight with letters outside ASCII, and a small JPEG
+// photo on every third card. The same count always gives the same files; a folder that
+// already holds them is left as it is.
+std::vector<std::string> writeCorpus(const std::string& folder, int count);
+
+} // namespace bench

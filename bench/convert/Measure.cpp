@@ -1,0 +1,153 @@
+#include "Measure.h"
+
+#include <chrono>
+#include <filesystem>
+#include <sys/resource.h>
+
+#include "BenchServices.h"
+#include "Corpus.h"
+#include "core/clsVCF.h"
+#include "platform/RegistryStore.h"
+#include "render/modVCF.h"
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time of this process so far, user and system: on a machine shared with other
+// work it shows what the conversion itself costs.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return t.tv_sec + t.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The corpus is written once per size and reused by every case of that size.
+std::vector<std::string> corpus(const std::string& workFolder, int count) {
+    return writeCorpus(workFolder + "/corpus-" + std::to_string(count), count);
+}
+
+double parseAll(const std::vector<std::string>& files) {
+    const auto start = Clock::now();
+    for (const std::string& file : files) {
+        clsVCF contact;
+        try {
+            contact.setFilename(file);
+        } catch (const AppError&) {
+        }
+    }
+    return secondsSince(start);
+}
+
+// The services of one run: the real browser control and PDF writer, timed.
+struct Run {
+    Run(const std::string& folder, std::vector<std::string> rows)
+        : registry(folder + "/registry.ini"),
+          document(cardpress::makeDocumentPageLoader(printers, registry, dialogs)),
+          timed(*document), view(timed, folder + "/out", std::move(rows)) {
+        fs::create_directories(folder + "/out");
+    }
+
+    cardpress::RegistryStore registry;
+    BenchPrinters printers;
+    CountingDialogs dialogs;
+    JumpingClock clock;
+    std::unique_ptr<cardpress::PageLoader> document;
+    TimedPageLoader timed;
+    BenchView view;
+    modVCF::ConversionContext context{.view = view,
+                                      .dialogs = dialogs,
+                                      .printers = printers,
+                                      .registry = registry,
+                                      .clock = clock};
+};
+
+double folderBytes(const std::string& folder) {
+    double bytes = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            bytes += static_cast<double>(entry.file_size());
+    return bytes;
+}
+
+Figures runManyToOne(const std::string& kind, int count, const std::string& workFolder) {
+    const std::vector<std::string> files = corpus(workFolder, count);
+    Figures figures;
+    figures["parse_s"] = parseAll(files);
+    Run run(workFolder + "/" + kind + "-" + std::to_string(count), files);
+    const auto start = Clock::now();
+    const double cpuStart = cpuSeconds();
+    if (kind == "table")
+        modVCF::ConvertVCFToTable(run.context, "");
+    else
+        modVCF::ConvertVCFToOnePDF(run.context, "");
+    figures["total_s"] = secondsSince(start);
+    figures["cpu_s"] = cpuSeconds() - cpuStart;
+    figures["load_s"] = run.timed.loadSeconds();
+    figures["print_s"] = run.timed.printSeconds();
+    figures["build_s"] = figures["total_s"] - figures["load_s"] - figures["print_s"];
+    figures["pdf_mb"] = folderBytes(run.view.folderText()) / 1e6;
+    figures["messages"] = static_cast<double>(run.dialogs.messages().size());
+    return figures;
+}
+
+// Each contact to its own PDF, one after another as the window's loop does. The pause
+// after each print costs one pass of the jumping clock; that pass is timed alone and taken
+// off, so the figure is the work.
+Figures runOneEach(int count, const std::string& workFolder) {
+    std::vector<std::string> files = corpus(workFolder, 1000);
+    files.resize(static_cast<std::size_t>(count));
+    Run run(workFolder + "/one-" + std::to_string(count), files);
+    Figures figures;
+    std::vector<double> seconds;
+    const double cpuStart = cpuSeconds();
+    for (const std::string& file : files) {
+        const auto start = Clock::now();
+        modVCF::ConvertVCFFileToPDF(run.context, file);
+        seconds.push_back(secondsSince(start));
+    }
+    const double cpu = cpuSeconds() - cpuStart;
+    const auto pauseStart = Clock::now();
+    for (int i = 0; i < count; ++i)
+        modVCF::WaitSeconds(run.clock, 1);
+    const double pause = secondsSince(pauseStart) / count;
+    double warm = 0;
+    for (std::size_t i = 1; i < seconds.size(); ++i)
+        warm += seconds[i];
+    figures["first_ms"] = (seconds.front() - pause) * 1000;
+    figures["work_ms"] = (warm / static_cast<double>(seconds.size() - 1) - pause) * 1000;
+    figures["pause_pass_ms"] = pause * 1000;
+    figures["cpu_ms"] = cpu / count * 1000;
+    figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
+    figures["print_ms"] = run.timed.printSeconds() / count * 1000;
+    figures["messages"] = static_cast<double>(run.dialogs.messages().size());
+    return figures;
+}
+
+} // namespace
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+Figures runCase(const std::string& kind, int count, const std::string& workFolder) {
+    Figures figures =
+        kind == "one" ? runOneEach(count, workFolder) : runManyToOne(kind, count, workFolder);
+    figures["peak_mb"] = peakMegabytes();
+    return figures;
+}
+
+} // namespace bench

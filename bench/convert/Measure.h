@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One measured case, as a child process reports it: named figures.
+using Figures = std::map<std::string, double>;
+
+// Runs one case in this process and returns its figures: "list" or "table" for the page of
+// all `count` contacts, "one" for `count` contacts each to its own PDF.
+Figures runCase(const std::string& kind, int count, const std::string& workFolder);
+
+// This process's peak resident memory so far, in megabytes.
+double peakMegabytes();
+
+} // namespace bench

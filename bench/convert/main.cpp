@@ -1,0 +1,144 @@
+// Times the conversions in one process each: parsing, page building and PDF writing for the
+// page of all contacts in list and table layout, and one contact to one PDF. Run without
+// arguments it starts itself once per case, so each case's peak memory is its own.
+//
+//   bench_convert [--sizes 1000,10000] [--one 50] [--work DIR] [--keep]
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Measure.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::vector<int> sizes = {1000, 10000};
+    int one = 50;
+    std::string work;
+    bool keep = false;
+    // Set in a child: the one case to run.
+    std::string kind;
+    int count = 0;
+};
+
+std::vector<int> parseSizes(const std::string& text) {
+    std::vector<int> sizes;
+    std::stringstream stream(text);
+    for (std::string item; std::getline(stream, item, ',');)
+        sizes.push_back(std::stoi(item));
+    return sizes;
+}
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&] {
+            return i + 1 < argc ? std::string(argv[++i]) : std::string();
+        };
+        if (arg == "--sizes")
+            options.sizes = parseSizes(next());
+        else if (arg == "--one")
+            options.one = std::stoi(next());
+        else if (arg == "--work")
+            options.work = next();
+        else if (arg == "--keep")
+            options.keep = true;
+        else if (arg == "--case")
+            options.kind = next();
+        else if (arg == "--count")
+            options.count = std::stoi(next());
+    }
+    return options;
+}
+
+int runChild(int argc, char** argv, const Options& options) {
+    QGuiApplication app(argc, argv);
+    const bench::Figures figures = bench::runCase(options.kind, options.count, options.work);
+    std::cout << "RESULT";
+    for (const auto& [name, value] : figures)
+        std::cout << ' ' << name << '=' << value;
+    std::cout << std::endl;
+    return 0;
+}
+
+bench::Figures runInChild(const Options& options, const std::string& kind, int count) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--case", QString::fromStdString(kind), "--count", QString::number(count),
+                 "--work", QString::fromStdString(options.work)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        throw std::runtime_error("the " + kind + " case failed");
+    bench::Figures figures;
+    std::stringstream output(child.readAllStandardOutput().toStdString());
+    for (std::string line; std::getline(output, line);) {
+        if (line.rfind("RESULT ", 0) != 0)
+            continue;
+        std::stringstream fields(line.substr(7));
+        for (std::string field; fields >> field;) {
+            const auto eq = field.find('=');
+            figures[field.substr(0, eq)] = std::stod(field.substr(eq + 1));
+        }
+    }
+    return figures;
+}
+
+void printManyToOne(const std::string& kind, int count, bench::Figures f) {
+    std::printf("%-6s %7d %8.2f %6.2f %9.0f %8.2f %8.2f %8.2f %8.2f %8.1f %7.1f %4.0f\n",
+                kind.c_str(), count, f["total_s"], f["cpu_s"], count / f["total_s"], f["parse_s"],
+                f["build_s"], f["load_s"], f["print_s"], f["peak_mb"], f["pdf_mb"], f["messages"]);
+}
+
+// The work goes to its own folder: the private temporary folder with the photo files, the
+// registry store and the settings live there, never in the user's.
+void useOwnFolders(Options& options) {
+    if (options.work.empty())
+        options.work =
+            (fs::temp_directory_path() / ("cardpress-bench-" + std::to_string(getpid()))).string();
+    fs::create_directories(options.work + "/tmp");
+    fs::create_directories(options.work + "/config");
+    setenv("TMPDIR", (options.work + "/tmp").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (options.work + "/config").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options = parseOptions(argc, argv);
+    if (!options.kind.empty())
+        return runChild(argc, argv, options);
+
+    useOwnFolders(options);
+    QCoreApplication app(argc, argv);
+    std::printf("work folder: %s\n\n", options.work.c_str());
+    std::printf("layout contacts  total_s  cpu_s contacts/s parse_s  build_s   load_s  print_s  "
+                "peak_MB  PDF_MB msgs\n");
+    for (const int count : options.sizes)
+        for (const std::string kind : {"list", "table"})
+            printManyToOne(kind, count, runInChild(options, kind, count));
+
+    bench::Figures one = runInChild(options, "one", options.one);
+    std::printf(
+        "\none contact to one PDF (%d contacts, one after another, pause pass taken off):\n"
+        "  first %.1f ms, then %.1f ms each (load %.1f ms, print %.1f ms; processor %.1f ms "
+        "each), pause pass %.2f ms, peak %.1f MB, messages %.0f\n",
+        options.one, one["first_ms"], one["work_ms"], one["load_ms"], one["print_ms"],
+        one["cpu_ms"], one["pause_pass_ms"], one["peak_mb"], one["messages"]);
+    if (!options.keep)
+        fs::remove_all(options.work);
+    return 0;
+}

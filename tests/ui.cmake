@@ -9,3 +9,14 @@ cardpress_add_suite(ui_intake_tests
   PointerRules_test.cpp
   support/FolderTree.cpp
   LIBS cardpress_ui Qt6::Test)
+
+# The main window, its start-up and buttons, the conversion run and the sample files.
+cardpress_add_suite(ui_window_tests
+  Form1_test.cpp
+  Form1_buttons_test.cpp
+  ConversionRun_test.cpp
+  Samples_test.cpp
+  Startup_test.cpp
+  support/WindowHarness.cpp
+  support/RecordingPageLoader.cpp
+  LIBS cardpress_ui Qt6::Test)

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "FakeDesktop.h"
+#include "FakeDialogs.h"
+#include "FakePrinters.h"
+#include "RecordingPageLoader.h"
+#include "Sandbox.h"
+#include "core/AppError.h"
+#include "platform/RegistryStore.h"
+#include "render/ConversionRun.h"
+
+using testing_support::FakeDialogs;
+
+namespace {
+
+// The window as the run sees it: plain values, and one log of everything the run shows.
+class FakeRunView : public modVCF::RunView {
+public:
+    explicit FakeRunView(cardpress::PageLoader& browser) : m_browser(browser) {}
+
+    bool emailsChecked() const override { return false; }
+    bool phonesChecked() const override { return false; }
+    bool namesChecked() const override { return false; }
+    bool addressesChecked() const override { return false; }
+    bool saveToFolderSelected() const override { return !besideOriginal; }
+    bool saveBesideOriginalSelected() const override { return besideOriginal; }
+    std::string folderText() const override { return folder; }
+    int rowCount() const override { return static_cast<int>(rows.size()); }
+    std::string rowText(int row) const override { return rows.at(static_cast<size_t>(row - 1)); }
+    void setProgressValue(double percent) override { log.push_back("value " + number(percent)); }
+    cardpress::PageLoader& browser() override { return m_browser; }
+    bool oneFilePerPdfSelected() const override { return option1; }
+    bool manyToOnePdfSelected() const override { return option2; }
+    int tableCheckValue() const override { return check1; }
+    void setProgressText(const std::string& text) override { log.push_back("text " + text); }
+    void setBusyCursor(bool busy) override { log.push_back(busy ? "wait" : "arrow"); }
+    bool stopRequested() const override { return stop; }
+
+    static std::string number(double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return text;
+    }
+
+    bool option1 = true;
+    bool option2 = false;
+    int check1 = 1;
+    bool besideOriginal = false;
+    bool stop = false;
+    std::string folder;
+    std::vector<std::string> rows;
+    std::vector<std::string> log;
+
+private:
+    cardpress::PageLoader& m_browser;
+};
+
+class ConversionRunTest : public ::testing::Test {
+protected:
+    ConversionRunTest()
+        : dir(testing_support::makeTempDir("run")), registry(dir + "/registry.ini"),
+          browser(registry, printers), view(browser),
+          run({dialogs, printers, registry, clock}, recordingRoutines()) {
+        view.folder = dir;
+    }
+
+    // Each routine only notes its call in the view's log, and runs the test's hook.
+    modVCF::ConversionRoutines recordingRoutines() {
+        const auto note = [this](const std::string& what) {
+            return [this, what](modVCF::ConversionContext& context, const std::string& path) {
+                view.log.push_back(what + "(" + path + ")");
+                if (onConvert)
+                    onConvert(context, path);
+            };
+        };
+        return {note("file"), note("onePdf"), note("table")};
+    }
+
+    std::string dir;
+    FakeDialogs dialogs;
+    testing_support::FakePrinters printers;
+    cardpress::RegistryStore registry;
+    testing_support::FakeClock clock;
+    testing_support::RecordingPageLoader browser;
+    FakeRunView view;
+    modVCF::ConversionRun run;
+    std::function<void(modVCF::ConversionContext&, const std::string&)> onConvert;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(ConversionRunTest, AnEmptyListIsRefusedWithoutTouchingCursorOrBar) {
+    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::NoFiles);
+    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::NoFiles);
+    EXPECT_EQ(dialogs.texts(), (Log{"No files added.", "No files added."}));
+    EXPECT_EQ(dialogs.lastMessage().caption, "Cardpress");
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_FALSE(run.Converting());
+}
+
+struct FolderCase {
+    const char* name;
+    bool besideOriginal;
+    std::string folder; // relative to the test folder; "-" for an empty text
+    bool accepted;
+};
+
+class ConversionRunFolder : public ConversionRunTest,
+                            public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(ConversionRunFolder, TheFolderTextCountsOnlyWhenSavingToIt) {
+    const FolderCase& c = GetParam();
+    testing_support::writeFileBytes(dir + "/a-file", "x");
+    view.rows = {dir + "/a.vcf"};
+    view.besideOriginal = c.besideOriginal;
+    view.folder = c.folder == "-" ? "" : dir + c.folder;
+    const auto outcome = run.start(view).outcome;
+    EXPECT_EQ(outcome, c.accepted ? modVCF::RunOutcome::Finished : modVCF::RunOutcome::NoFolder);
+    if (!c.accepted) {
+        EXPECT_EQ(dialogs.texts(), Log{"Folder does not exist. Please select another folder."});
+        EXPECT_TRUE(view.log.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ConversionRunFolder,
+                         ::testing::Values(FolderCase{"Existing", false, "/", true},
+                                           FolderCase{"Missing", false, "/nowhere", false},
+                                           FolderCase{"AFile", false, "/a-file", false},
+                                           FolderCase{"Empty", false, "-", false},
+                                           FolderCase{"NonsenseBesideOriginal", true, "/nowhere",
+                                                      true},
+                                           FolderCase{"EmptyBesideOriginal", true, "-", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConversionRunTest, OneFileShowsItsNameAtOneHundredPercent) {
+    view.rows = {"/cards/a1.vcf"};
+    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
+    EXPECT_EQ(view.log, (Log{"wait", "value 100.00", "text Processing: a1.vcf", "wait",
+                             "file(/cards/a1.vcf)", "arrow", "value 0.00", "text Progress Bar"}));
+    EXPECT_EQ(dialogs.texts(), Log{"Done."});
+    EXPECT_FALSE(run.Converting());
+}
+
+TEST_F(ConversionRunTest, ThreeFilesShowTheirShareBeforeEachConversion) {
+    view.rows = {"/c/a.vcf", "/c/b.vcf", "plain.vcf"};
+    run.start(view);
+    EXPECT_EQ(view.log, (Log{"wait", "value 33.33", "text Processing: a.vcf", "wait",
+                             "file(/c/a.vcf)", "value 66.67", "text Processing: b.vcf", "wait",
+                             "file(/c/b.vcf)", "value 100.00", "text Processing: plain.vcf", "wait",
+                             "file(plain.vcf)", "arrow", "value 0.00", "text Progress Bar"}));
+}
+
+TEST_F(ConversionRunTest, RowsAddedDuringTheRunLowerTheShareButAreNotConverted) {
+    view.rows = {"/c/a.vcf", "/c/b.vcf"};
+    onConvert = [&](modVCF::ConversionContext&, const std::string& path) {
+        if (path == "/c/a.vcf")
+            view.rows.insert(view.rows.end(), {"/c/c.vcf", "/c/d.vcf"});
+    };
+    run.start(view);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "value 50.00"), 2);
+    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
+                            [](const std::string& entry) { return entry.rfind("file(", 0) == 0; }),
+              2);
+}
+
+TEST_F(ConversionRunTest, ManyToOneCallsOneRoutineOnceWithoutProcessingText) {
+    view.rows = {"/c/a.vcf", "/c/b.vcf"};
+    view.option1 = false;
+    view.option2 = true;
+    run.start(view);
+    view.check1 = 0;
+    run.start(view);
+    EXPECT_EQ(view.log, (Log{"wait", "table()", "arrow", "value 0.00", "text Progress Bar", "wait",
+                             "onePdf()", "arrow", "value 0.00", "text Progress Bar"}));
+}
+
+TEST_F(ConversionRunTest, WithNeitherModeNothingIsConvertedButTheRunIsDone) {
+    view.rows = {"/c/a.vcf"};
+    view.option1 = false;
+    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
+    EXPECT_EQ(view.log, (Log{"wait", "arrow", "value 0.00", "text Progress Bar"}));
+    EXPECT_EQ(dialogs.texts(), Log{"Done."});
+}
+
+TEST_F(ConversionRunTest, ASecondStartDuringARunDoesNothing) {
+    view.rows = {"/c/a.vcf", "/c/b.vcf"};
+    std::vector<modVCF::RunOutcome> inner;
+    onConvert = [&](modVCF::ConversionContext&, const std::string&) {
+        inner.push_back(run.start(view).outcome);
+    };
+    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
+    EXPECT_EQ(inner, (std::vector<modVCF::RunOutcome>(2, modVCF::RunOutcome::AlreadyRunning)));
+    EXPECT_EQ(dialogs.texts(), Log{"Done."});
+}
+
+TEST_F(ConversionRunTest, AFailingFileIsReportedShortAndTheNextOneStillConverts) {
+    view.rows = {"/c/bad.vcf", "/c/good.vcf"};
+    onConvert = [&](modVCF::ConversionContext&, const std::string& path) {
+        if (path == "/c/bad.vcf")
+            throw AppError(53, "File not found", "modVCF");
+    };
+    run.start(view);
+    EXPECT_EQ(dialogs.texts(),
+              (Log{"File not found\r\nin Cardpress2021/08/31.Form1.PushButton2_Click at line 122",
+                   "Done."}));
+    EXPECT_EQ(dialogs.messages()[0].caption, "Application Error");
+    EXPECT_NE(std::find(view.log.begin(), view.log.end(), "file(/c/good.vcf)"), view.log.end());
+    EXPECT_FALSE(run.Converting());
+}
+
+TEST_F(ConversionRunTest, AStopRequestEndsTheRunBeforeTheNextFileWithoutDone) {
+    view.rows = {"/c/a.vcf", "/c/b.vcf"};
+    onConvert = [&](modVCF::ConversionContext&, const std::string&) {
+        view.stop = true;
+    };
+    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Stopped);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "file(/c/b.vcf)"), 0);
+    EXPECT_EQ(view.log.back(), "text Progress Bar");
+    EXPECT_TRUE(dialogs.texts().empty());
+}
+
+TEST_F(ConversionRunTest, TheRunHandsBackThePdfsItProduced) {
+    view.rows = {"/c/a.vcf", "/c/b.vcf"};
+    onConvert = [&](modVCF::ConversionContext& context, const std::string& path) {
+        context.producedPdfs.push_back(path + ".pdf");
+    };
+    EXPECT_EQ(run.start(view).producedPdfs, (Log{"/c/a.vcf.pdf", "/c/b.vcf.pdf"}));
+    view.rows = {"/c/c.vcf"};
+    EXPECT_EQ(run.start(view).producedPdfs, Log{"/c/c.vcf.pdf"});
+}
+
+} // namespace

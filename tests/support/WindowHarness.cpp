@@ -1,0 +1,92 @@
+#include "WindowHarness.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "Sandbox.h"
+#include "ui/FileListView.h"
+#include "ui/Services.h"
+
+namespace testing_support {
+
+namespace {
+
+// Hands every call to the recording control and tells the test about each page.
+class ObservingPageLoader : public cardpress::PageLoader {
+public:
+    explicit ObservingPageLoader(WindowHarness& harness) : m_harness(harness) {}
+    void Navigate(const std::string& htmlPath) override {
+        m_harness.recorder.Navigate(htmlPath);
+        if (m_harness.onNavigate)
+            m_harness.onNavigate(htmlPath);
+    }
+    int ReadyState() const override { return m_harness.recorder.ReadyState(); }
+    void PrintWithoutDialog() override { m_harness.recorder.PrintWithoutDialog(); }
+
+private:
+    WindowHarness& m_harness;
+};
+
+} // namespace
+
+void RecordingSettings::write(const std::string& key, const std::string& value) {
+    m_writes.emplace_back(key, value);
+    MemorySettings::write(key, value);
+}
+
+std::vector<std::string> RecordingSettings::writesOf(const std::string& key) const {
+    std::vector<std::string> values;
+    for (const auto& [writtenKey, value] : m_writes) {
+        if (writtenKey == key)
+            values.push_back(value);
+    }
+    return values;
+}
+
+WindowHarness::WindowHarness()
+    : dir(makeTempDir("window")), outDir(dir + "/out"), registry(dir + "/registry.ini"),
+      recorder(registry, printers) {
+    std::filesystem::create_directories(outDir);
+    std::filesystem::create_directories(dir + "/in");
+}
+
+WindowHarness::~WindowHarness() = default;
+
+Form1& WindowHarness::open() {
+    Services services{.dialogs = dialogs,
+                      .settings = settings,
+                      .printers = printers,
+                      .registry = registry,
+                      .shell = shell,
+                      .cursorPosition = cursorPosition,
+                      .clock = clock,
+                      .homePageAllowed = false,
+                      .makePageLoader = [this] {
+                          return std::make_unique<ObservingPageLoader>(*this);
+                      }};
+    window = std::make_unique<Form1>(services);
+    window->show();
+    return *window;
+}
+
+std::string WindowHarness::addSample(const std::string& name) {
+    const std::string source =
+        QCoreApplication::applicationDirPath().toStdString() + "/Samples/" + name;
+    const std::string target = dir + "/in/" + name;
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
+    return target;
+}
+
+void WindowHarness::list(const std::vector<std::string>& paths) {
+    auto* listView = control<FileListView>("ListView1");
+    for (const std::string& path : paths)
+        listView->appendRow(QString::fromStdString(path));
+}
+
+void WindowHarness::click(const char* buttonName) {
+    QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton);
+}
+
+} // namespace testing_support

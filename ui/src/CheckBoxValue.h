@@ -1,0 +1,8 @@
+#pragma once
+
+class QCheckBox;
+
+// A check box's value as the settings store keeps it: 0 unticked, 1 ticked, 2 greyed.
+int checkBoxValue(const QCheckBox& box);
+// Throws AppError "Invalid property value" for any other value.
+void setCheckBoxValue(QCheckBox& box, int value);

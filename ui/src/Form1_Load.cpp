@@ -1,0 +1,154 @@
+#include "ui/Form1.h"
+
+#include "CheckBoxValue.h"
+#include "core/AppError.h"
+#include "platform/Desktop.h"
+#include "platform/ErrorReport.h"
+#include "platform/EventPump.h"
+#include "platform/Main.h"
+#include "platform/PrinterSelection.h"
+#include "platform/Printers.h"
+#include "platform/Samples.h"
+#include "platform/Settings.h"
+#include "ui/FileIntake.h"
+#include "ui/FileListView.h"
+#include "ui/PointerRules.h"
+#include "ui/SettingValues.h"
+#include "ui/Startup.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr const char* ProductTitle = "Cardpress";
+constexpr const char* HomePageAddress = "https://cardpress.example/";
+// Now and then (one start in a hundred) the maker's home page opens.
+constexpr int HomePageDraws = 100;
+constexpr int HomePageNumber = 7;
+constexpr const char* HandCursorFile = "/HAND-M.CUR";
+constexpr const char* DragCursorFile = "/drag.ico";
+constexpr const char* ListColumnHeader = " VCF File(s)";
+constexpr int ListColumnWidth = 480;
+constexpr int InvalidPictureError = 481;
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+void selectOption(QRadioButton& option, bool selected) {
+    if (selected) {
+        option.setChecked(true);
+        return;
+    }
+    // A selected option of a group cannot be cleared while the group keeps one selected, and
+    // stored settings may select neither.
+    option.setAutoExclusive(false);
+    option.setChecked(false);
+    option.setAutoExclusive(true);
+}
+
+} // namespace
+
+void Form1::Form_Load() {
+    cardpress::Trap trap(m_services.dialogs, {.location = "Form1.Form_Load"});
+    trap.step(100, [&] { Main::ApplySkin(*this, Main::skinFilePath(programFolder())); });
+    trap.step(102, [&] { setWindowTitle(ProductTitle); });
+    trap.step(104, [&] { setWindowIcon(applicationIcon()); });
+    trap.step(106, [&] { Main::SetAppTitle(m_services.dialogs, ProductTitle); });
+    trap.step(108, [&] { loadHandCursor(); });
+    trap.step(110, [&] { maybeOpenHomePage(); });
+    trap.step(112, [&] {
+        if (m_services.settings.read(Main::SnapshotSettingKey, "").empty())
+            Main::RecordSampleFiles(m_services.settings);
+    });
+    restoreOptions(trap);
+    trap.step(140, [&] { rememberStartupPrinter(); });
+    trap.step(142, [&] { Main::CheckPdfPrinter(m_services.printers, m_services.dialogs); });
+}
+
+void Form1::loadHandCursor() {
+    const QString path = programFolder() + HandCursorFile;
+    if (!Main::IsFilePresent(path.toStdString()))
+        return;
+    m_handCursor = loadCursorFile(path);
+    if (!m_handCursor)
+        throw AppError(InvalidPictureError, "Invalid picture", "Cardpress");
+}
+
+void Form1::maybeOpenHomePage() {
+    if (!m_services.homePageAllowed)
+        return;
+    QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    if (generator.bounded(1, HomePageDraws + 1) == HomePageNumber)
+        m_services.shell.open(HomePageAddress);
+}
+
+// Each restored value that differs from the control's state raises its change handler, which
+// stores it back, as a user's change would.
+void Form1::restoreOptions(cardpress::Trap& trap) {
+    trap.step(114, [&] { restoreOptionButton(*Option1, "Option1", true); });
+    trap.step(116, [&] { restoreOptionButton(*Option2, "Option2", false); });
+    trap.step(118, [&] { addListColumn(); });
+    trap.step(120, [&] {
+        Text1->setText(
+            QString::fromStdString(m_services.settings.read("Text1", Main::GetDesktopFolder())));
+    });
+    trap.step(122, [&] { restoreCheckBox(*Check1, "Check1"); });
+    trap.step(124, [&] { enableTableOption(); });
+    trap.step(126, [&] { restoreCheckBox(*Check3, "Emails Only"); });
+    trap.step(128, [&] { restoreCheckBox(*Check4, "Phone Numbers Only"); });
+    trap.step(130, [&] { restoreCheckBox(*Check6, "Names Only"); });
+    trap.step(132, [&] { restoreCheckBox(*Check8, "Addresses Only"); });
+    trap.step(134, [&] { restoreOptionButton(*Option3, "Option3", true); });
+    trap.step(136, [&] { restoreOptionButton(*Option4, "Option4", false); });
+    trap.step(138, [&] { enableFolderChoice(); });
+}
+
+void Form1::restoreOptionButton(QRadioButton& option, const char* key, bool defaultValue) {
+    const std::string stored = m_services.settings.read(key, defaultValue ? "1" : "0");
+    selectOption(option, SettingValues::toBoolean(stored));
+}
+
+void Form1::restoreCheckBox(QCheckBox& box, const char* key) {
+    const char* defaultValue = &box == Check1 ? "1" : "0";
+    setCheckBoxValue(box, SettingValues::toInteger16(m_services.settings.read(key, defaultValue)));
+}
+
+void Form1::addListColumn() {
+    ListView1->setHeaderLabels({ListColumnHeader});
+    // The user widens the column by its right edge to reveal long paths.
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->setColumnWidth(0, ListColumnWidth);
+}
+
+void Form1::rememberStartupPrinter() {
+    const std::string current = m_services.printers.defaultPrinter();
+    for (const std::string& name : m_services.printers.installed()) {
+        if (name == current)
+            m_StartupPrinter = name;
+        cardpress::pumpEvents();
+    }
+}
+
+void Form1::wireFileList() {
+    ListView1->setBusyTest([this] { return isBusy(); });
+    ListView1->setCursorPosition(&m_services.cursorPosition);
+    ListView1->setDropHandler([this](const QStringList& paths) {
+        FileIntake::addDroppedPaths(m_services.dialogs, paths,
+                                    [this](const QString& path) { ListView1->appendRow(path); });
+    });
+    ListView1->setDragCursorFile(programFolder() + DragCursorFile);
+}
+
+void Form1::installPointers() {
+    installPointerRules(*this, pushButtons(), {this, Frame1, Frame2, Frame5, Frame6},
+                        m_handCursor.value_or(QCursor(Qt::ArrowCursor)),
+                        [this] { return isBusy(); });
+}

@@ -1,5 +1,6 @@
 /* Cardpress skin: a Qt style sheet applied to the main window when this file is present.
-   Soft blue-grey window, white cards for the frames, one accent for "Start Converting". */
+   Soft blue-grey window, white cards for the frames, one accent for "Start Converting".
+   The check marks (:/skin/...) are built into the program. */
 
 QWidget#Form1 {
     background: #e9eef5;
@@ -34,6 +35,50 @@ QRadioButton, QCheckBox {
 
 QRadioButton:disabled, QCheckBox:disabled {
     color: #9aa6b7;
+}
+
+QRadioButton::indicator, QCheckBox::indicator {
+    width: 12px;
+    height: 12px;
+    background: #ffffff;
+    border: 1px solid #7f93ae;
+}
+
+QRadioButton::indicator {
+    border-radius: 7px;
+}
+
+QCheckBox::indicator {
+    border-radius: 3px;
+}
+
+QRadioButton::indicator:hover, QCheckBox::indicator:hover {
+    border-color: #3f72bd;
+}
+
+QRadioButton::indicator:checked {
+    background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                stop: 0 #2c6ec9, stop: 0.42 #2c6ec9, stop: 0.52 #ffffff,
+                                stop: 1 #ffffff);
+}
+
+QCheckBox::indicator:checked {
+    background: #2c6ec9;
+    border-color: #2459a5;
+    image: url(:/skin/check.png);
+}
+
+QCheckBox::indicator:indeterminate {
+    image: url(:/skin/check-partial.png);
+}
+
+QRadioButton::indicator:disabled, QCheckBox::indicator:disabled {
+    background: #eef1f5;
+    border-color: #c3ccd9;
+}
+
+QCheckBox::indicator:checked:disabled {
+    image: url(:/skin/check-disabled.png);
 }
 
 QPushButton {

@@ -7,6 +7,12 @@
 #include <QRadioButton>
 #include <QWidget>
 
+// The images the skin refers to live in the program itself; a static library has to ask for
+// them to be registered.
+static void registerSkinImages() {
+    Q_INIT_RESOURCE(skin);
+}
+
 namespace Main {
 
 namespace {
@@ -33,6 +39,7 @@ bool ApplySkin(QWidget& window, const QString& skinFile) {
     QFile file(skinFile);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
+    registerSkinImages();
     useButtonFace(window);
     useButtonFaceOnAll<QRadioButton>(window);
     useButtonFaceOnAll<QCheckBox>(window);

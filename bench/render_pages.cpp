@@ -1,0 +1,216 @@
+// Times the page loader and the PDF writer on generated pages: a list page and a table page
+// of many contacts. Usage: bench_render_pages [contacts] [distinct photos on the list page]
+#include "platform/Dialogs.h"
+#include "platform/PageLoader.h"
+#include "platform/PdfWriterPrinter.h"
+#include "platform/Printers.h"
+#include "platform/RegistryStore.h"
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+class BenchPrinters : public cardpress::Printers {
+public:
+    std::vector<std::string> installed() const override { return {cardpress::PdfPrinterName}; }
+    std::string defaultPrinter() const override { return cardpress::PdfPrinterName; }
+    void setDefaultPrinter(const std::string&) override {}
+};
+
+class SilentDialogs : public cardpress::Dialogs {
+public:
+    cardpress::MsgAnswer messageBox(const std::string& text, cardpress::MsgButtons,
+                                    cardpress::MsgIcon,
+                                    const std::optional<std::string>&) override {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+        return cardpress::MsgAnswer::Ok;
+    }
+    std::string inputBox(const std::string&, const std::string&,
+                         const std::optional<std::string>&) override {
+        return {};
+    }
+    std::vector<std::string> openFiles(const std::string&, const std::string&) override {
+        return {};
+    }
+    std::string browseForFolder(const std::string&, const std::string&) override { return {}; }
+    std::string saveFileName(const std::string&, const std::string&) override { return {}; }
+};
+
+constexpr std::array<const char*, 28> labels = {"Display Name: ",
+                                                "Last Name: ",
+                                                "First Name: ",
+                                                "Nickname: ",
+                                                "Birthday: ",
+                                                "Organization: ",
+                                                "Role: ",
+                                                "Title: ",
+                                                "Home Address 1: ",
+                                                "Home Address 2: ",
+                                                "Home State: ",
+                                                "Home City: ",
+                                                "Home Country: ",
+                                                "Home Postal: ",
+                                                "Business Address 1: ",
+                                                "Business Address 2: ",
+                                                "Business State: ",
+                                                "Business City: ",
+                                                "Business Country: ",
+                                                "Business Postal: ",
+                                                "Home Phones: ",
+                                                "Home Fax: ",
+                                                "Business Phones: ",
+                                                "Business Fax: ",
+                                                "Mobile No: ",
+                                                "Pager: ",
+                                                "Email(s): ",
+                                                "Website(s): "};
+
+// Values of a typical exported card: about half the fields filled.
+std::array<std::string, 28> contactValues(int i) {
+    const std::string first = "Anna" + std::to_string(i % 97);
+    const std::string last = "M&#252;ller-Lee" + std::to_string(i);
+    return {first + " " + last,
+            last,
+            first,
+            i % 3 ? "" : "Annie",
+            "1980-04-" + std::to_string(10 + i % 19),
+            "Example &amp; Partners GmbH",
+            "",
+            "Senior Engineer",
+            std::to_string(i % 200) + " Main Street",
+            "",
+            "CA",
+            "Springfield",
+            "United States",
+            std::to_string(10000 + i),
+            "1 Infinite Loop",
+            "Building " + std::to_string(i % 9),
+            "",
+            "Cupertino",
+            "",
+            "95014",
+            "+1 555 010 " + std::to_string(1000 + i % 9000),
+            "",
+            "+1 555 020 " + std::to_string(1000 + i % 9000) + "; +1 555 030 2000",
+            "",
+            "+1 555 040 " + std::to_string(1000 + i % 9000),
+            "",
+            "anna.mueller" + std::to_string(i) + "@example.com; a.lee@work.example.org",
+            "https://www.example.com/people/anna-mueller-" + std::to_string(i)};
+}
+
+QString writePhotos(const QString& folder, int count) {
+    for (int p = 0; p < count; ++p) {
+        QImage photo(96, 96, QImage::Format_RGB32);
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x)
+                photo.setPixel(x, y,
+                               qRgb((x * 3 + p * 17) % 256, (y * 2 + p) % 256, (x + y) % 256));
+        photo.save(folder + QStringLiteral("/photo %1.jpg").arg(p), "JPEG", 85);
+    }
+    return folder;
+}
+
+std::string listPage(int contacts, const QString& photoFolder, int photos) {
+    std::string page = "<html><body>\r\n";
+    for (int i = 0; i < contacts; ++i) {
+        if (photos > 0)
+            page += "<img style='width:100px;height:100px' src='file://" +
+                    (photoFolder + QStringLiteral("/photo %1.jpg").arg(i % photos)).toStdString() +
+                    "'><br>";
+        const auto values = contactValues(i);
+        for (std::size_t f = 0; f < labels.size(); ++f)
+            page += std::string(labels[f]) + values[f] + "<br>\r\n";
+        page += "<hr><br><br>\r\n";
+    }
+    return page + "</body></html>";
+}
+
+std::string tablePage(int contacts) {
+    std::string page = "<html><body>\r\n<table>\r\n<tr>\r\n";
+    for (const char* label : labels)
+        page += std::string("<td>") + label + "</td>\r\n";
+    page += "</tr>\r\n";
+    for (int i = 0; i < contacts; ++i) {
+        page += "<tr>\r\n";
+        for (const std::string& value : contactValues(i))
+            page += "<td>" + value + "</td>\r\n";
+        page += "</tr>\r\n";
+    }
+    return page + "</table>\r\n</body></html>";
+}
+
+// Milliseconds to load and print the page once.
+qint64 timeOne(const char* name, const std::string& page, const QString& folder,
+               cardpress::RegistryStore& registry, bool quiet = false) {
+    const QString html = folder + "/" + name + ".html";
+    const QString pdf = folder + "/" + name + ".pdf";
+    QFile file(html);
+    file.open(QIODevice::WriteOnly);
+    file.write(page.data(), static_cast<qint64>(page.size()));
+    file.close();
+    registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdf.toStdString());
+    registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+    BenchPrinters printers;
+    SilentDialogs dialogs;
+    auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
+    QElapsedTimer timer;
+    timer.start();
+    loader->Navigate(html.toStdString());
+    const qint64 loaded = timer.elapsed();
+    loader->PrintWithoutDialog();
+    if (quiet)
+        return timer.elapsed();
+    std::printf(
+        "%-10s page %6.1f MB  load %6lld ms  print %6lld ms  total %6lld ms  pdf %6.1f MB\n", name,
+        static_cast<double>(page.size()) / 1e6, loaded, timer.elapsed() - loaded, timer.elapsed(),
+        static_cast<double>(QFileInfo(pdf).size()) / 1e6);
+    return timer.elapsed();
+}
+
+// One contact per PDF, as the one-to-one conversion prints: the first job pays for loading
+// the fonts, the rest show the cost per file.
+void timeSingles(const QString& folder, cardpress::RegistryStore& registry, int photos) {
+    const std::string page = listPage(1, folder, photos > 0 ? 1 : 0);
+    const qint64 first = timeOne("one", page, folder, registry);
+    constexpr int repeats = 50;
+    QElapsedTimer timer;
+    timer.start();
+    const std::clock_t cpuStart = std::clock();
+    for (int i = 0; i < repeats; ++i)
+        timeOne("one", page, folder, registry, true);
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("one        first %lld ms, then %.1f ms each (%.1f ms processor time)\n", first,
+                static_cast<double>(timer.elapsed()) / repeats, cpuMs / repeats);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const int contacts = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int photos = argc > 2 ? std::atoi(argv[2]) : 0;
+    QTemporaryDir folder;
+    if (qEnvironmentVariableIsSet("BENCH_KEEP"))
+        folder.setAutoRemove(false);
+    cardpress::RegistryStore registry((folder.path() + "/registry.ini").toStdString());
+    writePhotos(folder.path(), photos);
+    std::printf("folder %s\n", qPrintable(folder.path()));
+    timeSingles(folder.path(), registry, photos);
+    timeOne("list", listPage(contacts, folder.path(), photos), folder.path(), registry);
+    timeOne("table", tablePage(contacts), folder.path(), registry);
+    return 0;
+}

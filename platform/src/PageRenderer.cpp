@@ -1,0 +1,304 @@
+#include "platform/PageRenderer.h"
+
+#include "platform/EventPump.h"
+#include "platform/PageImages.h"
+#include "platform/PageTableLayout.h"
+#include "platform/PageTextShaper.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace cardpress {
+
+namespace {
+
+// The page as a browser sets it, in CSS pixels (96 to the inch).
+constexpr qreal cssPixelsPerInch = 96;
+constexpr qreal fontSize = 16;
+constexpr qreal bodyMargin = 8;
+constexpr qreal pictureSize = 100;
+constexpr qreal ruleMargin = 8;
+constexpr qreal cellSpacing = 2;
+constexpr qreal cellPadding = 2;
+// The margin a browser leaves around the printed page.
+constexpr qreal paperMarginInches = 0.5;
+// 100 CSS pixels printed at 300 dots to the inch.
+constexpr int picturePixels = 313;
+
+QFont pageFont(qreal pixels) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The printable part of the paper less the browser's margin, in the painter's coordinates
+// (which start at the device's paintable area).
+QRectF contentArea(const QPagedPaintDevice& device) {
+    const int dpi = device.logicalDpiX();
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paintable = layout.paintRectPixels(dpi);
+    const qreal margin = paperMarginInches * dpi;
+    const QRectF paper =
+        QRectF(layout.fullRectPixels(dpi)).adjusted(margin, margin, -margin, -margin);
+    QRectF content = paper.intersected(paintable);
+    if (content.isEmpty())
+        content = paintable;
+    return content.translated(-paintable.topLeft());
+}
+
+// The vertical position on the current page; starts new pages on the device.
+class PageFlow {
+public:
+    PageFlow(QPagedPaintDevice& device, qreal top, qreal bottom, qreal firstPageStart)
+        : m_device(device), m_top(top), m_bottom(bottom), m_y(firstPageStart) {}
+
+    qreal y() const { return m_y; }
+    qreal roomLeft() const { return m_bottom - m_y; }
+    qreal pageHeight() const { return m_bottom - m_top; }
+    bool pageEmpty() const { return m_pageEmpty; }
+    int pages() const { return m_pages; }
+
+    // Goes to a new page unless `height` fits on this one or nothing is on it yet.
+    void makeRoom(qreal height) {
+        if (m_y + height > m_bottom + 1e-6 && !m_pageEmpty)
+            nextPage();
+    }
+
+    void advance(qreal height) {
+        m_y += height;
+        m_pageEmpty = false;
+    }
+
+    void nextPage() {
+        m_device.newPage();
+        ++m_pages;
+        m_y = m_top;
+        m_pageEmpty = true;
+        pumpEvents();
+    }
+
+private:
+    QPagedPaintDevice& m_device;
+    qreal m_top;
+    qreal m_bottom;
+    qreal m_y;
+    bool m_pageEmpty = true;
+    int m_pages = 1;
+};
+
+// Paints the blocks one after another. Coordinates are the device's pixels divided by the
+// page's scale, so a scaled-down page is laid out exactly as a wider one.
+class BlockPainter {
+public:
+    BlockPainter(QPainter& painter, QPagedPaintDevice& device, PageTextShaper& shaper,
+                 const QRectF& content, qreal scale, qreal cssPixel)
+        : m_painter(painter), m_px(cssPixel), m_left(content.left() / scale + bodyMargin * m_px),
+          m_width(content.width() / scale - 2 * bodyMargin * m_px), m_shaper(shaper),
+          m_images(picturePixels), m_flow(device, content.top() / scale, content.bottom() / scale,
+                                          content.top() / scale + bodyMargin * m_px) {
+        const qreal leading = m_shaper.lineHeight() - m_shaper.ascent() - m_shaper.descent();
+        m_lineAscent = m_shaper.ascent() + leading / 2;
+    }
+
+    TableSpacing tableSpacing() const { return {cellSpacing * m_px, cellPadding * m_px}; }
+
+    int pages() const { return m_flow.pages(); }
+
+    void paintText(const PageText& block) {
+        for (const TextLine& line : m_shaper.wrap(block.text, m_width)) {
+            m_flow.makeRoom(m_shaper.lineHeight());
+            m_shaper.draw(m_painter, {m_left, m_flow.y() + m_lineAscent}, line);
+            m_flow.advance(m_shaper.lineHeight());
+        }
+    }
+
+    // The picture stands on the baseline of its own line.
+    void paintImage(const PageImage& block) {
+        const qreal box = pictureSize * m_px;
+        const qreal above = std::max(m_lineAscent, box);
+        const qreal height = above + m_shaper.lineHeight() - m_lineAscent;
+        m_flow.makeRoom(height);
+        const QRectF target(m_left, m_flow.y() + above - box, box, box);
+        const QImage picture = m_images.image(block.path);
+        if (picture.isNull())
+            paintEmptyBox(target);
+        else
+            m_painter.drawImage(target, picture);
+        m_flow.advance(height);
+    }
+
+    void paintRule() {
+        const qreal height = 2 * ruleMargin * m_px + 2 * m_px;
+        m_flow.makeRoom(height);
+        const qreal top = m_flow.y() + ruleMargin * m_px;
+        m_painter.fillRect(QRectF(m_left, top, m_width, m_px), QColor(154, 154, 154));
+        m_painter.fillRect(QRectF(m_left, top + m_px, m_width, m_px), QColor(238, 238, 238));
+        m_flow.advance(height);
+    }
+
+    void paintTable(const PageTable& table, const std::vector<TextExtent>& columns) {
+        const TableSpacing spacing = tableSpacing();
+        const std::vector<qreal> widths = distributeColumnWidths(columns, spacing, m_width);
+        std::vector<qreal> lefts;
+        qreal x = m_left + spacing.cellSpacing;
+        for (const qreal width : widths) {
+            lefts.push_back(x);
+            x += width + spacing.cellSpacing;
+        }
+        m_flow.makeRoom(spacing.cellSpacing);
+        m_flow.advance(spacing.cellSpacing);
+        std::vector<std::vector<TextLine>> cells;
+        for (const std::vector<QString>& row : table.rows) {
+            cells.clear();
+            for (std::size_t c = 0; c < row.size(); ++c)
+                cells.push_back(cellLines(row[c], widths[c] - 2 * spacing.cellPadding));
+            paintRow(cells, lefts);
+        }
+    }
+
+private:
+    void paintEmptyBox(const QRectF& target) {
+        m_painter.save();
+        m_painter.setPen(QPen(QColor(192, 192, 192), m_px));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(target.adjusted(m_px / 2, m_px / 2, -m_px / 2, -m_px / 2));
+        m_painter.restore();
+    }
+
+    std::vector<TextLine> cellLines(const QString& cell, qreal width) {
+        std::vector<TextLine> lines;
+        if (cell.isEmpty())
+            return lines;
+        if (!cell.contains(u'\n'))
+            return m_shaper.wrap(cell, width);
+        for (const QStringView part : QStringView(cell).split(u'\n')) {
+            std::vector<TextLine> partLines = m_shaper.wrap(part.toString(), width);
+            std::move(partLines.begin(), partLines.end(), std::back_inserter(lines));
+        }
+        return lines;
+    }
+
+    // A row stays on one page unless it is taller than a page; then it continues on the
+    // next pages, line by line.
+    void paintRow(const std::vector<std::vector<TextLine>>& cells,
+                  const std::vector<qreal>& lefts) {
+        const TableSpacing spacing = tableSpacing();
+        std::size_t lineCount = 0;
+        for (const std::vector<TextLine>& lines : cells)
+            lineCount = std::max(lineCount, lines.size());
+        const qreal lineHeight = m_shaper.lineHeight();
+        const qreal rowHeight =
+            static_cast<qreal>(lineCount) * lineHeight + 2 * spacing.cellPadding;
+        if (rowHeight <= m_flow.pageHeight()) {
+            m_flow.makeRoom(rowHeight + spacing.cellSpacing);
+            const qreal top = m_flow.y() + spacing.cellPadding;
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                // Cell text sits in the middle of the row, as in a browser.
+                const qreal offset =
+                    static_cast<qreal>(lineCount - cells[c].size()) * lineHeight / 2;
+                paintCellLines(cells[c], 0, cells[c].size(), lefts[c] + spacing.cellPadding,
+                               top + offset);
+            }
+            m_flow.advance(rowHeight + spacing.cellSpacing);
+            return;
+        }
+        std::size_t done = 0;
+        while (done < lineCount) {
+            const qreal room = m_flow.roomLeft() - 2 * spacing.cellPadding;
+            std::size_t fitting = room > 0 ? static_cast<std::size_t>(room / lineHeight) : 0;
+            if (fitting == 0 && !m_flow.pageEmpty()) {
+                m_flow.nextPage();
+                continue;
+            }
+            const std::size_t take = std::min(std::max<std::size_t>(fitting, 1), lineCount - done);
+            const qreal top = m_flow.y() + spacing.cellPadding;
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                paintCellLines(cells[c], done, std::min(done + take, cells[c].size()),
+                               lefts[c] + spacing.cellPadding, top);
+            m_flow.advance(static_cast<qreal>(take) * lineHeight + 2 * spacing.cellPadding);
+            done += take;
+            if (done < lineCount)
+                m_flow.nextPage();
+        }
+        m_flow.advance(spacing.cellSpacing);
+    }
+
+    void paintCellLines(const std::vector<TextLine>& lines, std::size_t from, std::size_t to,
+                        qreal left, qreal top) {
+        for (std::size_t i = from; i < to; ++i) {
+            const qreal lineTop = top + static_cast<qreal>(i - from) * m_shaper.lineHeight();
+            m_shaper.draw(m_painter, {left, lineTop + m_lineAscent}, lines[i]);
+        }
+    }
+
+    QPainter& m_painter;
+    qreal m_px;
+    qreal m_left;
+    qreal m_width;
+    PageTextShaper& m_shaper;
+    PageImages m_images;
+    PageFlow m_flow;
+    qreal m_lineAscent = 0;
+};
+
+// How much the page must shrink so that its widest table fits the paper.
+qreal pageScale(const std::vector<std::vector<TextExtent>>& tables, const TableSpacing& spacing,
+                qreal contentWidth, qreal cssPixel) {
+    qreal needed = 0;
+    for (const std::vector<TextExtent>& columns : tables)
+        needed = std::max(needed, minimumTableWidth(columns, spacing) + 2 * bodyMargin * cssPixel);
+    if (needed <= contentWidth || contentWidth <= 0)
+        return 1;
+    return contentWidth / needed;
+}
+
+} // namespace
+
+int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) const {
+    const QRectF content = contentArea(device);
+    const qreal cssPixel = device.logicalDpiX() / cssPixelsPerInch;
+
+    // Tables are measured first: the widest decides the scale of the whole page.
+    PageTextShaper shaper(pageFont(fontSize * cssPixel), &device);
+    std::vector<std::vector<TextExtent>> tableColumns;
+    const TableSpacing spacing{cellSpacing * cssPixel, cellPadding * cssPixel};
+    for (const PageBlock& block : m_document.blocks)
+        if (const auto* table = std::get_if<PageTable>(&block))
+            tableColumns.push_back(measureColumns(*table, shaper, spacing));
+    const qreal scale = pageScale(tableColumns, spacing, content.width(), cssPixel);
+
+    painter.save();
+    painter.setPen(Qt::black);
+    if (scale < 1)
+        painter.scale(scale, scale);
+    BlockPainter blocks(painter, device, shaper, content, scale, cssPixel);
+    std::size_t tableIndex = 0;
+    for (const PageBlock& block : m_document.blocks) {
+        std::visit(
+            [&](const auto& item) {
+                using Item = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<Item, PageText>)
+                    blocks.paintText(item);
+                else if constexpr (std::is_same_v<Item, PageImage>)
+                    blocks.paintImage(item);
+                else if constexpr (std::is_same_v<Item, PageRule>)
+                    blocks.paintRule();
+                else
+                    blocks.paintTable(item, tableColumns[tableIndex++]);
+            },
+            block);
+    }
+    painter.restore();
+    return blocks.pages();
+}
+
+} // namespace cardpress

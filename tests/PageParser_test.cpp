@@ -1,0 +1,211 @@
+#include "platform/PageParser.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+
+#include "Sandbox.h"
+
+using cardpress::PageDocument;
+using cardpress::PageImage;
+using cardpress::PageRule;
+using cardpress::PageTable;
+using cardpress::PageText;
+using cardpress::parsePage;
+
+namespace {
+
+// The blocks in a short written form: T:text, I:path, R, and tables as [cell|cell/cell].
+std::string describe(const PageDocument& document) {
+    std::string out;
+    for (const cardpress::PageBlock& block : document.blocks) {
+        if (!out.empty())
+            out += " ~ ";
+        std::visit(
+            [&](const auto& item) {
+                using Item = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<Item, PageText>) {
+                    out += "T:" + item.text.toStdString();
+                } else if constexpr (std::is_same_v<Item, PageImage>) {
+                    out += "I:" + item.path.toStdString();
+                } else if constexpr (std::is_same_v<Item, PageRule>) {
+                    out += "R";
+                } else {
+                    QStringList rows;
+                    for (const auto& row : item.rows)
+                        rows << QStringList(row.begin(), row.end()).join(u'|');
+                    out += "[" +
+                           rows.join(u'/').replace(u'\n', QStringLiteral("\\n")).toStdString() +
+                           "]";
+                }
+            },
+            block);
+    }
+    return out;
+}
+
+struct ParseCase {
+    const char* what;
+    const char* html;
+    const char* blocks;
+};
+
+const ParseCase parseCases[] = {
+    {"a contact block of the list layout, picture line included",
+     "<html><body>\r\n<img style='width:100px;height:100px' src='file:///tmp/c/Ann Lee.jpg'><br>"
+     "Display Name: Ann Lee<br>\r\nLast Name: Lee<br>\r\n</body></html>",
+     "I:/tmp/c/Ann Lee.jpg ~ T:Display Name: Ann Lee ~ T:Last Name: Lee"},
+    {"a separator is a rule followed by two blank lines",
+     "<html><body>\r\nA<br>\r\n<hr><br><br>\r\nB<br>\r\n</body></html>", "T:A ~ R ~ T: ~ T: ~ T:B"},
+    {"an empty value keeps its line, without the label's trailing blank",
+     "Nickname: <br>\r\nDisplay Name:  <br>\r\n", "T:Nickname: ~ T:Display Name:"},
+    {"escaped contact data shows as the characters written",
+     "Name: Tom &amp; Jerry &lt;b&gt;&quot;x&quot; O&#39;Neil<br>",
+     "T:Name: Tom & Jerry <b>\"x\" O'Neil"},
+    {"numeric, hexadecimal and named references", "&#65;&#x42;&#x43 &euro;&nbsp;&copy;<br>",
+     "T:ABC €\u00a0©"},
+    {"unknown references and bare ampersands stay as written", "a &bogus; b & c &#; d &amp<br>",
+     "T:a &bogus; b & c &#; d &amp"},
+    {"references to nothing become the replacement character", "&#0;&#xD800;&#x110000;<br>",
+     "T:\ufffd\ufffd\ufffd"},
+    {"references 128 to 159 are read as Windows-1252", "&#150;&#128;<br>", "T:\u2013\u20ac"},
+    {"other tags are ignored, their text kept",
+     "<p>One <b>bold</b> <span class=x>word</span></p><div>two</div><br>", "T:One bold wordtwo"},
+    {"white space collapses as in a browser", "  a \t\r\n b  <br>  \r\n  c\r\n", "T:a b ~ T:c"},
+    {"comments, declarations, scripts and styles show nothing",
+     "<!DOCTYPE html><!-- <br> hidden --><?xml x?><script>if (a<b) x();</script>"
+     "<style>br{}</style><title>T</title>shown<br>",
+     "T:shown"},
+    {"a '<' that starts no tag is text", "a < b <3 <<br>", "T:a < b <3 <"},
+    {"a tag cut off by the end of the page is dropped", "text<br><img src='x", "T:text"},
+    {"a greater-than sign in a quoted attribute does not end the tag",
+     "<img alt='a>b' src=\"file:///p.png\"><br>", "I:/p.png"},
+    {"text before a picture on its line stays a line of its own", "Before<img src='/a.png'><br>",
+     "T:Before ~ I:/a.png"},
+    {"a picture line ends at its break, a second break is a blank line",
+     "<img src='/a.png'><br><br>x", "I:/a.png ~ T: ~ T:x"},
+    {"the table layout",
+     "<html><body>\r\n<table>\r\n<tr>\r\n<td>Display Name: </td>\r\n"
+     "<td>Email(s): </td>\r\n</tr>\r\n<tr>\r\n<td>Ann Lee</td>\r\n"
+     "<td>a@x.org; b@y.org</td>\r\n</tr>\r\n</table>\r\n</body></html>",
+     "[Display Name:|Email(s):/Ann Lee|a@x.org; b@y.org]"},
+    {"a cell holding one blank and empty cells",
+     "<table><tr><td> </td><td></td><td>x</td></tr></table>", "[||x]"},
+    {"markup characters in a cell", "<table><tr><td>&lt;td&gt; &amp;</td></tr></table>",
+     "[<td> &]"},
+    {"line breaks inside a cell; a final break adds no line",
+     "<table><tr><td>a<br> b<br></td><td>c<br><br></td></tr></table>", "[a\\nb|c\\n]"},
+    {"cells and rows without their tags still form a table",
+     "<table>loose<td>a<tr><td>b</table>after<br>", "[loose|a/b] ~ T:after"},
+    {"rows may have fewer cells than the header",
+     "<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>", "[1|2/3]"},
+    {"a table without rows is dropped; stray cell tags outside tables are ignored",
+     "<table></table></td></tr><td>x<br>", "T:x"},
+    {"an unclosed table ends with the page", "<table><tr><td>a", "[a]"},
+    {"a nested table's tags continue the outer table",
+     "<table><tr><td>a<table><tr><td>b</td></tr></table></td></tr></table>c", "[a/b] ~ T:c"},
+    {"pictures and rules inside a table are left out", "<table><tr><td>a<img src='/x'><hr>b",
+     "[ab]"},
+    {"text without a final break is still a line", "last words", "T:last words"},
+    {"control characters show nothing",
+     "a\x01\x7f"
+     "b<br>",
+     "T:ab"},
+    {"a byte-order mark at the start is no text", "\xEF\xBB\xBFHi<br>", "T:Hi"},
+    {"an empty page", "", ""},
+};
+
+class ParsePage : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParsePage, GivesTheBlocksABrowserShows) {
+    const ParseCase& c = GetParam();
+    EXPECT_EQ(describe(parsePage(QString::fromUtf8(c.html))), c.blocks) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ParsePage, ::testing::ValuesIn(parseCases));
+
+struct AddressCase {
+    const char* address;
+    const char* path;
+};
+
+const AddressCase addressCases[] = {
+    {"file:///tmp/cardpress-1000/Ann Lee.jpg", "/tmp/cardpress-1000/Ann Lee.jpg"},
+    {"file:///tmp/Ann%20Lee%20%231%3F.jpg", "/tmp/Ann Lee #1?.jpg"},
+    {"file:///tmp/M%C3%BCller.jpg", "/tmp/Müller.jpg"},
+    {"file:///tmp/a.jpg#fragment", "/tmp/a.jpg"},
+    {"file://localhost/tmp/a.jpg", "/tmp/a.jpg"},
+    {"FILE:///tmp/a.jpg", "/tmp/a.jpg"},
+    {"file:/tmp/a.jpg", "/tmp/a.jpg"},
+    {"file://C:/Temp/Ann Lee.jpg", "C:/Temp/Ann Lee.jpg"},
+    {"file://server/share/a.jpg", "//server/share/a.jpg"},
+    {"  /abs/a.jpg  ", "/abs/a.jpg"},
+    {"photo.jpg", "/base/photo.jpg"},
+    {"http://example.com/a.jpg", ""},
+    {"data:image/png;base64,AAAA", ""},
+    {"", ""},
+};
+
+class ImageAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(ImageAddress, NamesTheLocalFile) {
+    const AddressCase& c = GetParam();
+    EXPECT_EQ(cardpress::imageAddressToPath(QString::fromUtf8(c.address), "/base").toStdString(),
+              c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ImageAddress, ::testing::ValuesIn(addressCases));
+
+TEST(ParsePage, EscapedPictureAddressIsDecoded) {
+    const PageDocument page = parsePage(u"<img src='file:///tmp/Tom &amp; Jerry&#39;s.jpg'><br>");
+    EXPECT_EQ(describe(page), "I:/tmp/Tom & Jerry's.jpg");
+}
+
+// Pieces of markup thrown together at random: whatever the page holds, reading it ends and
+// gives a document.
+TEST(ParsePage, SurvivesArbitraryMarkup) {
+    const char* const pieces[] = {"<",          ">",
+                                  "</",         "<td>",
+                                  "</td>",      "<tr>",
+                                  "<table>",    "</table>",
+                                  "<br>",       "<hr>",
+                                  "<img src='", "'",
+                                  "\"",         "&",
+                                  "&#",         "&#x",
+                                  "x;",         "amp;",
+                                  "=",          " ",
+                                  "\r\n",       "<!--",
+                                  "-->",        "<script>",
+                                  "é",          "\xF0\x9F\x98\x80",
+                                  "\xff",       "a"};
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        std::string html;
+        const int count = static_cast<int>(random.bounded(40));
+        for (int i = 0; i < count; ++i)
+            html += pieces[random.bounded(static_cast<int>(std::size(pieces)))];
+        const PageDocument page = parsePage(QString::fromUtf8(html));
+        EXPECT_LE(page.blocks.size(), html.size() + 1);
+    }
+}
+
+TEST(LoadPage, ReadsTheFileAsUtf8) {
+    const std::string folder = testing_support::makeTempDir("page");
+    testing_support::writeFileBytes(folder + "/p.html",
+                                    "<html><body>\r\nName: Zo\xC3\xAB<br>\r\n<img src='a b.jpg'>"
+                                    "</body></html>");
+    EXPECT_EQ(describe(cardpress::loadPage(QString::fromStdString(folder + "/p.html"))),
+              "T:Name: Zoë ~ I:" + folder + "/a b.jpg");
+}
+
+TEST(LoadPage, AMissingPageBecomesAnErrorPageNamingIt) {
+    const std::string path = testing_support::makeTempDir("page") + "/missing.html";
+    const std::string shown = describe(cardpress::loadPage(QString::fromStdString(path)));
+    EXPECT_EQ(shown.rfind("T:The page " + path + " cannot be shown: ", 0), 0u) << shown;
+}
+
+} // namespace

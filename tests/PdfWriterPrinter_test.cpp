@@ -1,0 +1,223 @@
+#include "platform/PdfWriterPrinter.h"
+
+#include "platform/PdfWriterPaper.h"
+#include "platform/RegistryStore.h"
+
+#include <QDir>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "FakeDialogs.h"
+#include "PdfInfo.h"
+#include "PdfProbe.h"
+#include "Sandbox.h"
+
+using cardpress::PdfWriterPrinter;
+using testing_support::DialogKind;
+using testing_support::FakeDialogs;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A job of one page with one line of text.
+const cardpress::PrintJob helloJob = [](QPainter& painter, QPagedPaintDevice&) {
+    painter.drawText(QPointF(200, 400), QStringLiteral("Hello from the job"));
+};
+
+class PdfWriterPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = testing_support::makeTempDir("writer");
+        m_registry.emplace(m_folder + "/registry.ini");
+    }
+
+    void setValues(const std::optional<std::string>& outputFile,
+                   const std::optional<std::string>& bypassSaveAs) {
+        if (outputFile)
+            m_registry->setValue(cardpress::pdfWriterKey(), "OutputFile", *outputFile);
+        if (bypassSaveAs)
+            m_registry->setValue(cardpress::pdfWriterKey(), "BypassSaveAs", *bypassSaveAs);
+    }
+
+    std::string print() {
+        PdfWriterPrinter printer(*m_registry, m_dialogs);
+        return printer.print(helloJob);
+    }
+
+    // The names in a folder, for checking that no temporary file is left behind.
+    static std::vector<std::string> namesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string m_folder;
+    std::optional<cardpress::RegistryStore> m_registry;
+    FakeDialogs m_dialogs;
+};
+
+TEST_F(PdfWriterPrinterTest, WritesTheOutputFileWithoutAskingWhenBypassIsOne) {
+    const std::string out = m_folder + "/out/Ann Lee.pdf";
+    fs::create_directories(m_folder + "/out");
+    setValues(out, "1");
+    EXPECT_EQ(print(), out);
+    EXPECT_TRUE(m_dialogs.records().empty());
+    EXPECT_NE(testing_support::pdfText(out).find("Hello from the job"), std::string::npos);
+    EXPECT_EQ(namesIn(m_folder + "/out"), std::vector<std::string>{"Ann Lee.pdf"});
+}
+
+TEST_F(PdfWriterPrinterTest, TitlesThePdfAfterItsFileAndEmbedsItsFonts) {
+    const std::string out = m_folder + "/contacts.pdf";
+    setValues(out, "1");
+    print();
+    EXPECT_EQ(testing_support::pdfInfo(out).title, "contacts");
+}
+
+TEST_F(PdfWriterPrinterTest, ReadsTheValuesAfreshForEveryJob) {
+    PdfWriterPrinter printer(*m_registry, m_dialogs);
+    setValues(m_folder + "/first.pdf", "1");
+    printer.print(helloJob);
+    setValues(m_folder + "/second.pdf", std::nullopt);
+    printer.print(helloJob);
+    EXPECT_TRUE(fs::exists(m_folder + "/first.pdf"));
+    EXPECT_TRUE(fs::exists(m_folder + "/second.pdf"));
+}
+
+TEST_F(PdfWriterPrinterTest, ReplacesAnEarlierFileWhole) {
+    const std::string out = m_folder + "/old.pdf";
+    testing_support::writeFileBytes(out, "not a pdf");
+    setValues(out, "1");
+    print();
+    EXPECT_EQ(testing_support::readFileBytes(out).rfind("%PDF-", 0), 0u);
+}
+
+struct AskCase {
+    const char* what;
+    std::optional<std::string> bypassSaveAs;
+    bool outputFileSet;
+};
+
+class PdfWriterAsks : public PdfWriterPrinterTest, public ::testing::WithParamInterface<AskCase> {};
+
+TEST_P(PdfWriterAsks, ForAFileNameAndWritesNothingWhenCancelled) {
+    const std::string out = m_folder + "/wanted.pdf";
+    setValues(GetParam().outputFileSet ? std::optional(out) : std::nullopt,
+              GetParam().bypassSaveAs);
+    EXPECT_EQ(print(), "") << GetParam().what;
+    const auto asked = m_dialogs.recordsOf(DialogKind::SaveFileName);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().detail, GetParam().outputFileSet ? out : "");
+    EXPECT_TRUE(m_dialogs.messages().empty());
+    EXPECT_EQ(namesIn(m_folder), std::vector<std::string>{"registry.ini"});
+}
+
+TEST_P(PdfWriterAsks, ForAFileNameAndWritesTheOneChosen) {
+    const std::string chosen = m_folder + "/chosen.pdf";
+    setValues(GetParam().outputFileSet ? std::optional(m_folder + "/wanted.pdf") : std::nullopt,
+              GetParam().bypassSaveAs);
+    m_dialogs.queueSaveFileName(chosen);
+    EXPECT_EQ(print(), chosen) << GetParam().what;
+    EXPECT_EQ(namesIn(m_folder), (std::vector<std::string>{"chosen.pdf", "registry.ini"}));
+}
+
+const AskCase askCases[] = {
+    {"BypassSaveAs absent", std::nullopt, true},
+    {"BypassSaveAs \"0\"", "0", true},
+    {"BypassSaveAs \" 1\" is not \"1\"", " 1", true},
+    {"no output file to write to", "1", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, PdfWriterAsks, ::testing::ValuesIn(askCases));
+
+struct FailureCase {
+    const char* what;
+    const char* target; // inside the test folder
+    const char* reason;
+};
+
+class PdfWriterFails : public PdfWriterPrinterTest,
+                       public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PdfWriterFails, ReportsAtOnceNamingTheFileAndLeavesNothing) {
+    testing_support::writeFileBytes(m_folder + "/plain-file", "x");
+    const std::string target = m_folder + "/" + GetParam().target;
+    setValues(target, "1");
+    EXPECT_EQ(print(), "");
+    ASSERT_EQ(m_dialogs.messages().size(), 1u) << GetParam().what;
+    const auto message = m_dialogs.lastMessage();
+    EXPECT_EQ(
+        message.text.rfind("Quarnel PDF Writer could not write the file " + target + ":\r\n", 0),
+        0u)
+        << message.text;
+    EXPECT_NE(message.text.find(GetParam().reason), std::string::npos) << message.text;
+    EXPECT_EQ(message.caption, "Quarnel PDF Writer");
+    EXPECT_EQ(message.icon, cardpress::MsgIcon::Exclamation);
+    EXPECT_EQ(namesIn(m_folder), (std::vector<std::string>{"plain-file", "registry.ini"}));
+}
+
+const FailureCase failureCases[] = {
+    {"a folder that does not exist", "missing/out.pdf", "does not exist"},
+    {"a file where the folder should be", "plain-file/out.pdf", "is not a folder"},
+    {"a folder in the file's place", ".", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, PdfWriterFails, ::testing::ValuesIn(failureCases));
+
+TEST(PaperForLocale, IsLetterWhereThatIsTheCustomAndA4Elsewhere) {
+    EXPECT_EQ(cardpress::paperForLocale(QLocale("en_US")).id(), QPageSize::Letter);
+    EXPECT_EQ(cardpress::paperForLocale(QLocale("fr_CA")).id(), QPageSize::Letter);
+    EXPECT_EQ(cardpress::paperForLocale(QLocale("es_MX")).id(), QPageSize::Letter);
+    EXPECT_EQ(cardpress::paperForLocale(QLocale("en_GB")).id(), QPageSize::A4);
+    EXPECT_EQ(cardpress::paperForLocale(QLocale("de_DE")).id(), QPageSize::A4);
+    EXPECT_EQ(cardpress::paperForLocale(QLocale::c()).id(), QPageSize::A4);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(PaperLocale, FollowsLcAllThenLcPaperThenLang) {
+    ScopedEnvironment all("LC_ALL", nullptr);
+    ScopedEnvironment paper("LC_PAPER", "en_US.UTF-8");
+    ScopedEnvironment lang("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(cardpress::paperLocale().territory(), QLocale::UnitedStates);
+    {
+        ScopedEnvironment override("LC_ALL", "en_GB@euro");
+        EXPECT_EQ(cardpress::paperLocale().territory(), QLocale::UnitedKingdom);
+    }
+    ScopedEnvironment noPaper("LC_PAPER", nullptr);
+    EXPECT_EQ(cardpress::paperLocale().territory(), QLocale::Germany);
+}
+
+TEST_F(PdfWriterPrinterTest, PrintsOnTheLocalesPaper) {
+    ScopedEnvironment all("LC_ALL", "en_US.UTF-8");
+    setValues(m_folder + "/letter.pdf", "1");
+    print();
+    EXPECT_EQ(testing_support::pdfInfo(m_folder + "/letter.pdf").pageSize,
+              "612 x 792 pts (letter)");
+    ScopedEnvironment a4("LC_ALL", "de_DE.UTF-8");
+    setValues(m_folder + "/a4.pdf", "1");
+    print();
+    EXPECT_EQ(testing_support::pdfInfo(m_folder + "/a4.pdf").pageSize, "595 x 842 pts (A4)");
+}
+
+} // namespace

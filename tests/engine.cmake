@@ -1,0 +1,9 @@
+# The browser stand-in and the PDF writer: reading pages, laying them out, writing PDFs.
+cardpress_add_suite(engine_tests
+  PageParser_test.cpp
+  PageTableLayout_test.cpp
+  PdfWriterPrinter_test.cpp
+  PageLoader_test.cpp
+  support/PdfInfo.cpp
+  support/PdfProbe.cpp
+  LIBS cardpress_platform)

@@ -20,3 +20,11 @@ cardpress_add_suite(ui_window_tests
   support/WindowHarness.cpp
   support/RecordingPageLoader.cpp
   LIBS cardpress_ui Qt6::Test)
+
+# The shipped samples through the window down to PDF files, read back with poppler.
+cardpress_add_suite(ui_window_pdf_tests
+  Form1_pdf_test.cpp
+  support/WindowHarness.cpp
+  support/RecordingPageLoader.cpp
+  support/PdfProbe.cpp
+  LIBS cardpress_ui Qt6::Test)

@@ -63,9 +63,11 @@ Form1& WindowHarness::open() {
                       .cursorPosition = cursorPosition,
                       .clock = clock,
                       .homePageAllowed = false,
-                      .makePageLoader = [this] {
-                          return std::make_unique<ObservingPageLoader>(*this);
-                      }};
+                      .makePageLoader = {}};
+    if (!printForReal)
+        services.makePageLoader = [this] {
+            return std::make_unique<ObservingPageLoader>(*this);
+        };
     window = std::make_unique<Form1>(services);
     window->show();
     return *window;

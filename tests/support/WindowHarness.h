@@ -57,6 +57,8 @@ struct WindowHarness {
     FakeCursorPosition cursorPosition;
     FakeClock clock;
     RecordingPageLoader recorder;
+    // Prints through the program's own browser control and PDF writer instead of recording.
+    bool printForReal = false;
     // Called when a page is loaded, while its conversion is under way.
     std::function<void(const std::string& htmlPath)> onNavigate;
     std::unique_ptr<Form1> window;

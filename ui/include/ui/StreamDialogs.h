@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+// The program's messages as lines on a text stream, for runs without a window: every message
+// is one line, prefixed with its caption; nobody is there to answer, so a question is answered
+// No and every dialog is cancelled. Everything shown counts as reported except the texts
+// named as plain information.
+class StreamDialogs : public cardpress::Dialogs {
+public:
+    explicit StreamDialogs(std::ostream& stream, std::set<std::string> information = {});
+
+    cardpress::MsgAnswer messageBox(const std::string& text, cardpress::MsgButtons buttons,
+                                    cardpress::MsgIcon icon,
+                                    const std::optional<std::string>& caption) override;
+    std::string inputBox(const std::string& prompt, const std::string& defaultText,
+                         const std::optional<std::string>& caption) override;
+    std::vector<std::string> openFiles(const std::string& title,
+                                       const std::string& filter) override;
+    std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;
+    std::string saveFileName(const std::string& title, const std::string& proposal) override;
+
+    int reportCount() const { return m_reports; }
+    // Every line written, in order, without the line end.
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+    // The text on one line: each run of CR and LF becomes "; ", none at either end.
+    static std::string oneLine(const std::string& text);
+
+private:
+    void writeLine(const std::optional<std::string>& caption, const std::string& text, bool counts);
+    void writeUnanswered(const std::string& title);
+
+    std::ostream& m_stream;
+    std::set<std::string> m_information;
+    std::vector<std::string> m_lines;
+    int m_reports = 0;
+};

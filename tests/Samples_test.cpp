@@ -128,6 +128,15 @@ TEST_F(SampleFilesTest, WithoutARecordedListNothingIsAddedButTheQuestionIsAsked)
     EXPECT_EQ(shell.opened(), std::vector<std::string>{samples + "/"});
 }
 
+// The scrambled list holds control characters and INI punctuation; the user's store keeps them.
+TEST(ScrambleText, TheScrambledTextSurvivesTheUsersSettingsFile) {
+    const std::string plain = allBytesFromOneTo255() + "|/opt/Samples/José Álvarez.vcf";
+    cardpress::makeUserSettings()->write("Snapshot",
+                                         Main::ScrambleText(plain, Main::SnapshotScrambleKey));
+    const std::string stored = cardpress::makeUserSettings()->read("Snapshot", "");
+    EXPECT_EQ(Main::UnscrambleText(stored, Main::SnapshotScrambleKey), plain);
+}
+
 TEST(ListContainsText, ComparesWholeTextsWithLetterCase) {
     VectorRows rows;
     rows.rows = {"/a/b.vcf", "/a/B.vcf"};

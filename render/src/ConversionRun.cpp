@@ -1,11 +1,12 @@
 #include "render/ConversionRun.h"
 
-#include <algorithm>
-
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
 #include "platform/Main.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace modVCF {
 

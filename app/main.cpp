@@ -71,7 +71,7 @@ std::vector<std::string> argumentsAfterProgramName() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    CommandLine::preferOffscreenForConversion(argc, argv);
+    CommandLine::preferOffscreenWithoutWindow(argc, argv);
     QApplication app(argc, argv);
     CommandLine::Arguments arguments;
     try {

@@ -157,11 +157,33 @@ private:
     BatchConvert::Request m_request;
 };
 
+// Without X11 or Wayland the window system could not even start to refuse wrong arguments.
+bool displayMissing() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 Arguments parse(const std::vector<std::string>& arguments) {
     return Parser(arguments).parse();
 }
+
+namespace {
+
+bool understood(const std::vector<std::string>& arguments) {
+    try {
+        parse(arguments);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 std::string usageText() {
     return "Usage: cardpress [PATH...]\n"
@@ -189,12 +211,15 @@ void printWrongArguments(std::ostream& err, const std::string& problem) {
     err << "cardpress: " << problem << "\n\n" << usageText();
 }
 
-void preferOffscreenForConversion(int argc, char** argv) {
+void preferOffscreenWithoutWindow(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     // Only the program's own options count: others may be Qt's, meant for the window.
-    bool asksForNoWindow = false;
-    for (int i = 1; i < argc && argv[i] != EndOfOptions; ++i)
-        asksForNoWindow = asksForNoWindow || namesProgramOption(argv[i]);
-    if (asksForNoWindow && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    const bool asksForNoWindow =
+        std::any_of(arguments.begin(), std::find(arguments.begin(), arguments.end(), EndOfOptions),
+                    namesProgramOption);
+    if (asksForNoWindow || (displayMissing() && !understood(arguments)))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

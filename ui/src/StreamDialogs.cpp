@@ -56,8 +56,9 @@ std::string StreamDialogs::oneLine(const std::string& text) {
             pendingBreak = !line.empty();
             continue;
         }
+        // A break after a colon only introduces what follows.
         if (pendingBreak)
-            line += "; ";
+            line += line.back() == ':' ? " " : "; ";
         pendingBreak = false;
         line += c;
     }

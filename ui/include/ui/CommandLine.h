@@ -31,8 +31,10 @@ std::string usageText();
 // The problem, then the usage text, for arguments that parse refused.
 void printWrongArguments(std::ostream& err, const std::string& problem);
 
-// A conversion needs no display: before the application object exists, Qt is told to draw
-// offscreen unless the user chose a platform.
-void preferOffscreenForConversion(int argc, char** argv);
+// Before the application object exists: Qt is told to draw offscreen, unless the user chose a
+// platform, when the arguments ask for no window (a conversion, the usage), or when they
+// cannot be understood on a machine without a display, so that the refusal still reaches
+// the user. Arguments the program does not know may be Qt's own, meant for the window.
+void preferOffscreenWithoutWindow(int argc, char** argv);
 
 } // namespace CommandLine

@@ -29,7 +29,8 @@ public:
     // Every line written, in order, without the line end.
     const std::vector<std::string>& lines() const { return m_lines; }
 
-    // The text on one line: each run of CR and LF becomes "; ", none at either end.
+    // The text on one line: each run of CR and LF becomes "; " (a blank after a colon), and
+    // none is kept at either end.
     static std::string oneLine(const std::string& text);
 
 private:

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "FakeDesktop.h"
+#include "FakePrinters.h"
+#include "PdfProbe.h"
+#include "Sandbox.h"
+#include "platform/RegistryStore.h"
+#include "ui/BatchConvert.h"
+
+namespace fs = std::filesystem;
+using BatchConvert::Mode;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// FieldChoice's order: names, addresses, phones, emails.
+BatchConvert::Request request(std::vector<std::string> paths, Mode mode = Mode::OneVcfToOnePdf,
+                              std::optional<std::string> outFolder = std::nullopt,
+                              BatchConvert::FieldChoice only = {}) {
+    BatchConvert::Request request;
+    request.mode = mode;
+    request.only = only;
+    request.outFolder = std::move(outFolder);
+    request.paths = std::move(paths);
+    return request;
+}
+
+Lines linesOf(const std::string& text) {
+    Lines lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Two cards in a folder of their own, converted with the window's routines and the real PDF
+// writer; only the clock is fast, so the pause after each page takes no time.
+class BatchConvertTest : public ::testing::Test {
+protected:
+    BatchConvertTest()
+        : dir(testing_support::makeTempDir("batch")), cards(dir + "/cards"), out(dir + "/out"),
+          registry(dir + "/registry.ini") {
+        fs::create_directories(cards);
+        fs::create_directories(out);
+        fs::copy_file(testing_support::fixturePath("contact-ann-lee-2.1-jpeg-photo.vcf"), ann);
+        fs::copy_file(testing_support::fixturePath("contact-bo-chen-3.0-grouped-photo.vcf"), bo);
+    }
+
+    int convert(const BatchConvert::Request& request) {
+        stdoutText.str("");
+        stderrText.str("");
+        return BatchConvert::run(request, {printers, registry, clock},
+                                 {stdoutText, stderrText, showProgress});
+    }
+    Lines outLines() const { return linesOf(stdoutText.str()); }
+    Lines errLines() const { return linesOf(stderrText.str()); }
+
+    const std::string dir, cards, out;
+    const std::string ann = cards + "/ann.vcf";
+    const std::string bo = cards + "/bo.vcf";
+    testing_support::FakePrinters printers;
+    cardpress::RegistryStore registry;
+    testing_support::FakeClock clock;
+    std::ostringstream stdoutText, stderrText;
+    bool showProgress = false;
+};
+
+struct ModeCase {
+    const char* name;
+    Mode mode;
+    bool toOutFolder;
+    Lines pdfs; // relative to the test folder
+};
+
+class BatchConvertModes : public BatchConvertTest,
+                          public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(BatchConvertModes, WritesThePdfsOfTheModeAndNamesEach) {
+    const ModeCase& c = GetParam();
+    showProgress = true;
+    const auto outFolder = c.toOutFolder ? std::optional(out) : std::nullopt;
+    EXPECT_EQ(convert(request({ann, bo}, c.mode, outFolder)), BatchConvert::AllWritten);
+
+    Lines expectedPdfs;
+    for (const std::string& pdf : c.pdfs)
+        expectedPdfs.push_back(dir + "/" + pdf);
+    EXPECT_EQ(outLines(), expectedPdfs);
+    EXPECT_EQ(errLines(), (Lines{"Processing: ann.vcf (1 of 2)", "Processing: bo.vcf (2 of 2)",
+                                 "Cardpress: Done."}));
+    std::string text;
+    for (const std::string& pdf : expectedPdfs)
+        text += testing_support::pdfText(pdf);
+    EXPECT_TRUE(testing_support::appearInOrder(text, {"Ann", "Lee", "Bo", "Chen"})) << text;
+    // The PDF writer was the default only while the batch ran, as with the window.
+    EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BatchConvertModes,
+                         ::testing::Values(ModeCase{"OnePdfPerFileBesideEachOriginal",
+                                                    Mode::OneVcfToOnePdf,
+                                                    false,
+                                                    {"cards/Ann Lee.pdf", "cards/Bo Chen.pdf"}},
+                                           ModeCase{"OnePdfPerFileToTheFolder",
+                                                    Mode::OneVcfToOnePdf,
+                                                    true,
+                                                    {"out/Ann Lee.pdf", "out/Bo Chen.pdf"}},
+                                           ModeCase{"ManyToOneListBesideTheFirstFile",
+                                                    Mode::ManyVcfsToOnePdf,
+                                                    false,
+                                                    {"cards/contacts.pdf"}},
+                                           ModeCase{"ManyToOneTableToTheFolder",
+                                                    Mode::ManyVcfsToTable,
+                                                    true,
+                                                    {"out/contacts.pdf"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatchConvertTest, AFolderGivesAllItsFilesAndTheTickedFiltersApply) {
+    const int status =
+        convert(request({cards}, Mode::ManyVcfsToOnePdf, out, {false, false, false, true}));
+    EXPECT_EQ(status, BatchConvert::AllWritten);
+    ASSERT_EQ(outLines(), Lines{out + "/contacts.pdf"});
+    const std::string text = testing_support::pdfText(out + "/contacts.pdf");
+    EXPECT_NE(text.find("ann@example.com"), std::string::npos) << text;
+    EXPECT_EQ(text.find("555 0100"), std::string::npos) << "a phone number despite the filter";
+    EXPECT_EQ(errLines(), Lines{"Cardpress: Done."});
+}
+
+TEST_F(BatchConvertTest, AMissingInputIsReportedAndTheRestConverted) {
+    const std::string missing = cards + "/gone.vcf";
+    EXPECT_EQ(convert(request({missing, ann})), BatchConvert::SomethingReported);
+    EXPECT_EQ(outLines(), Lines{cards + "/Ann Lee.pdf"});
+    EXPECT_EQ(errLines(),
+              (Lines{"Cardpress: File or folder not found: " + missing, "Cardpress: Done."}));
+}
+
+TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
+    EXPECT_EQ(convert(request({ann}, Mode::OneVcfToOnePdf, dir + "/nowhere")),
+              BatchConvert::SomethingReported);
+    EXPECT_TRUE(outLines().empty());
+    EXPECT_EQ(errLines(), Lines{"Cardpress: Folder does not exist. Please select another folder."});
+    EXPECT_FALSE(fs::exists(cards + "/Ann Lee.pdf"));
+}
+
+TEST_F(BatchConvertTest, APdfThatCannotBeWrittenIsReportedAndNotListed) {
+    // A folder in the PDF's place stops the writer whoever runs the test.
+    fs::create_directories(out + "/Ann Lee.pdf");
+    EXPECT_EQ(convert(request({ann, bo}, Mode::OneVcfToOnePdf, out)),
+              BatchConvert::SomethingReported);
+    EXPECT_EQ(outLines(), Lines{out + "/Bo Chen.pdf"});
+    const Lines err = errLines();
+    ASSERT_EQ(err.size(), 2u) << stderrText.str();
+    EXPECT_TRUE(err[0].starts_with("Quarnel PDF Writer: Quarnel PDF Writer could not write the "
+                                   "file " +
+                                   out + "/Ann Lee.pdf: "))
+        << err[0];
+    EXPECT_EQ(err[1], "Cardpress: Done.");
+}
+
+TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+    const int status = convert(request({ann}, Mode::OneVcfToOnePdf, out));
+    fs::permissions(out, fs::perms::owner_all);
+    EXPECT_EQ(status, BatchConvert::SomethingReported);
+    EXPECT_TRUE(outLines().empty());
+    EXPECT_NE(stderrText.str().find("could not write the file " + out + "/Ann Lee.pdf"),
+              std::string::npos)
+        << stderrText.str();
+}
+
+TEST_F(BatchConvertTest, NothingToConvertIsReported) {
+    fs::create_directories(dir + "/empty");
+    EXPECT_EQ(convert(request({dir + "/empty"})), BatchConvert::SomethingReported);
+    EXPECT_EQ(errLines(), Lines{"Cardpress: No files added."});
+}
+
+} // namespace

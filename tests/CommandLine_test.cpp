@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AppError.h"
+#include "ui/CommandLine.h"
+
+using BatchConvert::FieldChoice;
+using BatchConvert::Mode;
+using CommandLine::Action;
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// A path as the program takes it: full, against the current folder.
+std::string full(const std::string& relative) {
+    return QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(relative)))
+        .toStdString();
+}
+
+struct GoodCase {
+    const char* name;
+    Args arguments;
+    CommandLine::Arguments expected;
+};
+
+BatchConvert::Request request(std::vector<std::string> paths, Mode mode = Mode::OneVcfToOnePdf,
+                              std::optional<std::string> outFolder = std::nullopt,
+                              FieldChoice only = {}) {
+    BatchConvert::Request request;
+    request.mode = mode;
+    request.only = only;
+    request.outFolder = std::move(outFolder);
+    request.paths = std::move(paths);
+    return request;
+}
+
+CommandLine::Arguments window(std::vector<std::string> paths) {
+    return {.action = Action::OpenWindow, .request = request(std::move(paths))};
+}
+
+CommandLine::Arguments convert(BatchConvert::Request request) {
+    return {.action = Action::Convert, .request = std::move(request)};
+}
+
+class CommandLineGood : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(CommandLineGood, SaysWhatTheProgramDoes) {
+    EXPECT_EQ(CommandLine::parse(GetParam().arguments), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineGood,
+    ::testing::Values(
+        GoodCase{"NothingOpensTheEmptyWindow", {}, window({})},
+        GoodCase{"PathsOpenTheWindowWithThem",
+                 {"/cards/a.vcf", "cards/b dir/", "./c.vcf"},
+                 window({"/cards/a.vcf", full("cards/b dir"), full("c.vcf")})},
+        GoodCase{"ConvertDefaultsToOnePdfPerFileBesideTheOriginal",
+                 {"--convert", "/cards"},
+                 convert(request({"/cards"}))},
+        GoodCase{"OptionsInEitherSpellingAndOrder",
+                 {"/a.vcf", "--out=out", "--mode", "table", "--only", "emails,names", "--convert",
+                  "/b.vcf"},
+                 convert(request({"/a.vcf", "/b.vcf"}, Mode::ManyVcfsToTable, full("out"),
+                                 FieldChoice{true, false, false, true}))},
+        GoodCase{"ManyAndAllFilters",
+                 {"--convert", "--mode=many", "--only=names,addresses,phones,emails", "/a.vcf"},
+                 convert(request({"/a.vcf"}, Mode::ManyVcfsToOnePdf, std::nullopt,
+                                 FieldChoice{true, true, true, true}))},
+        GoodCase{"AfterADoubleDashEverythingIsAPath",
+                 {"--convert", "--", "--out", "-"},
+                 convert(request({full("--out"), full("-")}))},
+        GoodCase{"HelpWinsOverEverythingElse",
+                 {"--convert", "--mode", "bogus", "--help"},
+                 {.action = Action::ShowHelp, .request = {}}},
+        GoodCase{"ShortHelp", {"-h"}, {.action = Action::ShowHelp, .request = {}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    Args arguments;
+    const char* problem;
+};
+
+class CommandLineBad : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineBad, IsRefusedNamingTheProblem) {
+    try {
+        CommandLine::parse(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const AppError& wrong) {
+        EXPECT_EQ(wrong.number(), CommandLine::WrongArgumentError);
+        EXPECT_EQ(wrong.description(), GetParam().problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineBad,
+    ::testing::Values(
+        BadCase{"UnknownOption", {"--convert", "--fast", "/a"}, "unknown option --fast"},
+        BadCase{"ConvertWithoutPaths",
+                {"--convert", "--mode", "one"},
+                "--convert needs at least one file or folder"},
+        BadCase{"OptionWithoutConvert", {"--out", "/x", "/a"}, "--out is an option of --convert"},
+        BadCase{"UnknownMode",
+                {"--convert", "--mode", "pdf", "/a"},
+                "unknown mode \"pdf\" (one, many or table)"},
+        BadCase{"ValueMissingAtTheEnd", {"/a", "--convert", "--mode"}, "--mode needs a value"},
+        BadCase{"OptionTakenForAValue",
+                {"--convert", "--out", "--mode", "one", "/a"},
+                "--out needs a value"},
+        BadCase{"EmptyFolder", {"--convert", "--out=", "/a"}, "--out needs a folder"},
+        BadCase{"UnknownField",
+                {"--convert", "--only", "names,fax", "/a"},
+                "unknown field \"fax\" in --only (names, addresses, phones, emails)"},
+        BadCase{"EmptyFieldList",
+                {"--convert", "--only=", "/a"},
+                "--only needs a comma-separated list of names, addresses, phones, emails"},
+        BadCase{"OptionTwice",
+                {"--convert", "--mode", "one", "--mode=many", "/a"},
+                "--mode is given more than once"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineUsage, WrongArgumentsNameTheProblemThenTheUsage) {
+    std::ostringstream err;
+    CommandLine::printWrongArguments(err, "unknown option --fast");
+    EXPECT_EQ(err.str(), "cardpress: unknown option --fast\n\n" + CommandLine::usageText());
+    EXPECT_NE(CommandLine::usageText().find("--convert [--mode one|many|table]"),
+              std::string::npos);
+}
+
+// The program's own options ask for no display; any other may be one of Qt's, meant for the
+// window, unless there is no display to show even a refusal on. A platform chosen stays.
+TEST(CommandLineOffscreen, ThePlatformIsOffscreenOnlyWhenNoWindowIsWanted) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* display;        // nullptr: none
+        const char* presetPlatform; // nullptr: none
+        const char* expected;       // nullptr: left unset
+    };
+    const Case cases[] = {
+        {{"cardpress", "--convert", "/a"}, ":0", nullptr, "offscreen"},
+        {{"cardpress", "--help"}, ":0", nullptr, "offscreen"},
+        {{"cardpress", "--mode=one", "/a"}, ":0", nullptr, "offscreen"},
+        {{"cardpress", "/a.vcf"}, ":0", nullptr, nullptr},
+        {{"cardpress", "-style", "fusion", "/a.vcf"}, ":0", nullptr, nullptr},
+        {{"cardpress", "--", "--convert"}, ":0", nullptr, nullptr},
+        {{"cardpress", "--bogus"}, nullptr, nullptr, "offscreen"},
+        {{"cardpress", "/a.vcf"}, nullptr, nullptr, nullptr},
+        {{"cardpress", "--convert", "/a"}, nullptr, "xcb", "xcb"},
+    };
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const Case& c : cases) {
+        for (const auto& [name, value] :
+             {std::pair{"DISPLAY", c.display}, std::pair{"QT_QPA_PLATFORM", c.presetPlatform}}) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+        std::vector<char*> argv;
+        for (const char* argument : c.arguments)
+            argv.push_back(const_cast<char*>(argument));
+        CommandLine::preferOffscreenWithoutWindow(static_cast<int>(argv.size()), argv.data());
+        EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), c.expected)
+            << c.arguments[1] << " with display " << (c.display ? c.display : "none");
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const auto& [name, value] :
+         {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}}) {
+        if (value.isNull())
+            unsetenv(name);
+        else
+            setenv(name, value.constData(), 1);
+    }
+}
+
+} // namespace

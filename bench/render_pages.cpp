@@ -1,5 +1,6 @@
 // Times the page loader and the PDF writer on generated pages: a list page and a table page
-// of many contacts. Usage: bench_render_pages [contacts] [distinct photos on the list page]
+// of many contacts. Usage: bench_render_pages [contacts] [distinct 48x48 photos on the list
+// page, shown on every third contact]
 #include "platform/Dialogs.h"
 #include "platform/PageLoader.h"
 #include "platform/PdfWriterPrinter.h"
@@ -114,9 +115,9 @@ std::array<std::string, 28> contactValues(int i) {
 
 QString writePhotos(const QString& folder, int count) {
     for (int p = 0; p < count; ++p) {
-        QImage photo(96, 96, QImage::Format_RGB32);
-        for (int y = 0; y < 96; ++y)
-            for (int x = 0; x < 96; ++x)
+        QImage photo(48, 48, QImage::Format_RGB32);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
                 photo.setPixel(x, y,
                                qRgb((x * 3 + p * 17) % 256, (y * 2 + p) % 256, (x + y) % 256));
         photo.save(folder + QStringLiteral("/photo %1.jpg").arg(p), "JPEG", 85);
@@ -127,10 +128,12 @@ QString writePhotos(const QString& folder, int count) {
 std::string listPage(int contacts, const QString& photoFolder, int photos) {
     std::string page = "<html><body>\r\n";
     for (int i = 0; i < contacts; ++i) {
-        if (photos > 0)
-            page += "<img style='width:100px;height:100px' src='file://" +
-                    (photoFolder + QStringLiteral("/photo %1.jpg").arg(i % photos)).toStdString() +
-                    "'><br>";
+        // Every third contact has a photo, as in exported address books.
+        if (photos > 0 && i % 3 == 0)
+            page +=
+                "<img style='width:100px;height:100px' src='file://" +
+                (photoFolder + QStringLiteral("/photo %1.jpg").arg(i / 3 % photos)).toStdString() +
+                "'><br>";
         const auto values = contactValues(i);
         for (std::size_t f = 0; f < labels.size(); ++f)
             page += std::string(labels[f]) + values[f] + "<br>\r\n";
@@ -169,15 +172,17 @@ qint64 timeOne(const char* name, const std::string& page, const QString& folder,
     auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuStart = std::clock();
     loader->Navigate(html.toStdString());
     const qint64 loaded = timer.elapsed();
     loader->PrintWithoutDialog();
     if (quiet)
         return timer.elapsed();
-    std::printf(
-        "%-10s page %6.1f MB  load %6lld ms  print %6lld ms  total %6lld ms  pdf %6.1f MB\n", name,
-        static_cast<double>(page.size()) / 1e6, loaded, timer.elapsed() - loaded, timer.elapsed(),
-        static_cast<double>(QFileInfo(pdf).size()) / 1e6);
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("%-6s page %5.1f MB  load %5lld ms  print %5lld ms  total %5lld ms (processor "
+                "%5.0f ms)  pdf %5.1f MB\n",
+                name, static_cast<double>(page.size()) / 1e6, loaded, timer.elapsed() - loaded,
+                timer.elapsed(), cpuMs, static_cast<double>(QFileInfo(pdf).size()) / 1e6);
     return timer.elapsed();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/PageRenderer.h"
 
 #include "platform/EventPump.h"
+#include "platform/PageGlyphBatch.h"
 #include "platform/PageImages.h"
 #include "platform/PageTableLayout.h"
 #include "platform/PageTextShaper.h"
@@ -55,11 +56,15 @@ QRectF contentArea(const QPagedPaintDevice& device) {
     return content.translated(-paintable.topLeft());
 }
 
-// The vertical position on the current page; starts new pages on the device.
+// The vertical position on the current page; finishes pages and starts new ones.
 class PageFlow {
 public:
-    PageFlow(QPagedPaintDevice& device, qreal top, qreal bottom, qreal firstPageStart)
-        : m_device(device), m_top(top), m_bottom(bottom), m_y(firstPageStart) {}
+    PageFlow(QPainter& painter, QPagedPaintDevice& device, qreal top, qreal bottom,
+             qreal firstPageStart)
+        : m_painter(painter), m_device(device), m_top(top), m_bottom(bottom), m_y(firstPageStart) {}
+
+    // The page's text, painted when the page is finished.
+    PageGlyphBatch& text() { return m_text; }
 
     qreal y() const { return m_y; }
     qreal roomLeft() const { return m_bottom - m_y; }
@@ -78,7 +83,10 @@ public:
         m_pageEmpty = false;
     }
 
+    void finishPage() { m_text.paint(m_painter); }
+
     void nextPage() {
+        finishPage();
         m_device.newPage();
         ++m_pages;
         m_y = m_top;
@@ -87,7 +95,9 @@ public:
     }
 
 private:
+    QPainter& m_painter;
     QPagedPaintDevice& m_device;
+    PageGlyphBatch m_text;
     qreal m_top;
     qreal m_bottom;
     qreal m_y;
@@ -103,20 +113,25 @@ public:
                  const QRectF& content, qreal scale, qreal cssPixel)
         : m_painter(painter), m_px(cssPixel), m_left(content.left() / scale + bodyMargin * m_px),
           m_width(content.width() / scale - 2 * bodyMargin * m_px), m_shaper(shaper),
-          m_images(picturePixels), m_flow(device, content.top() / scale, content.bottom() / scale,
-                                          content.top() / scale + bodyMargin * m_px) {
+          m_images(picturePixels),
+          m_flow(painter, device, content.top() / scale, content.bottom() / scale,
+                 content.top() / scale + bodyMargin * m_px) {
         const qreal leading = m_shaper.lineHeight() - m_shaper.ascent() - m_shaper.descent();
         m_lineAscent = m_shaper.ascent() + leading / 2;
     }
 
     TableSpacing tableSpacing() const { return {cellSpacing * m_px, cellPadding * m_px}; }
 
-    int pages() const { return m_flow.pages(); }
+    // Paints what is still waiting for the last page; returns the number of pages.
+    int finish() {
+        m_flow.finishPage();
+        return m_flow.pages();
+    }
 
     void paintText(const PageText& block) {
         for (const TextLine& line : m_shaper.wrap(block.text, m_width)) {
             m_flow.makeRoom(m_shaper.lineHeight());
-            m_shaper.draw(m_painter, {m_left, m_flow.y() + m_lineAscent}, line);
+            m_flow.text().add({m_left, m_flow.y() + m_lineAscent}, line);
             m_flow.advance(m_shaper.lineHeight());
         }
     }
@@ -236,7 +251,7 @@ private:
                         qreal left, qreal top) {
         for (std::size_t i = from; i < to; ++i) {
             const qreal lineTop = top + static_cast<qreal>(i - from) * m_shaper.lineHeight();
-            m_shaper.draw(m_painter, {left, lineTop + m_lineAscent}, lines[i]);
+            m_flow.text().add({left, lineTop + m_lineAscent}, lines[i]);
         }
     }
 
@@ -297,8 +312,9 @@ int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) const {
             },
             block);
     }
+    const int pages = blocks.finish();
     painter.restore();
-    return blocks.pages();
+    return pages;
 }
 
 } // namespace cardpress

@@ -1,7 +1,6 @@
 #include "platform/PageTextShaper.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -102,12 +101,6 @@ TextExtent PageTextShaper::measure(const QString& text) {
     if (text.isEmpty())
         return {};
     return setGlyphs(text) ? measureSimple(text) : measureComplex(text);
-}
-
-void PageTextShaper::draw(QPainter& painter, const QPointF& baselineStart,
-                          const TextLine& line) const {
-    for (const QGlyphRun& run : line.runs)
-        painter.drawGlyphRun(baselineStart, run);
 }
 
 TextLine PageTextShaper::simpleLine(const QString& text, qsizetype start, qsizetype end) const {

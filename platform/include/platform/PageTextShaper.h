@@ -10,7 +10,6 @@
 #include <vector>
 
 class QPaintDevice;
-class QPainter;
 
 namespace cardpress {
 
@@ -43,7 +42,6 @@ public:
     // where the word alone is wider than a line. Empty text gives one empty line.
     std::vector<TextLine> wrap(const QString& text, qreal width);
     TextExtent measure(const QString& text);
-    void draw(QPainter& painter, const QPointF& baselineStart, const TextLine& line) const;
 
 private:
     struct Glyph {

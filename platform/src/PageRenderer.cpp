@@ -110,10 +110,10 @@ private:
 class BlockPainter {
 public:
     BlockPainter(QPainter& painter, QPagedPaintDevice& device, PageTextShaper& shaper,
-                 const QRectF& content, qreal scale, qreal cssPixel)
+                 std::vector<QString> pictures, const QRectF& content, qreal scale, qreal cssPixel)
         : m_painter(painter), m_px(cssPixel), m_left(content.left() / scale + bodyMargin * m_px),
           m_width(content.width() / scale - 2 * bodyMargin * m_px), m_shaper(shaper),
-          m_images(picturePixels),
+          m_images(picturePixels, std::move(pictures)),
           m_flow(painter, device, content.top() / scale, content.bottom() / scale,
                  content.top() / scale + bodyMargin * m_px) {
         const qreal leading = m_shaper.lineHeight() - m_shaper.ascent() - m_shaper.descent();
@@ -276,6 +276,14 @@ qreal pageScale(const std::vector<std::vector<TextExtent>>& tables, const TableS
     return contentWidth / needed;
 }
 
+std::vector<QString> picturesOf(const PageDocument& document) {
+    std::vector<QString> pictures;
+    for (const PageBlock& block : document.blocks)
+        if (const auto* picture = std::get_if<PageImage>(&block))
+            pictures.push_back(picture->path);
+    return pictures;
+}
+
 } // namespace
 
 int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) const {
@@ -295,7 +303,7 @@ int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) const {
     painter.setPen(Qt::black);
     if (scale < 1)
         painter.scale(scale, scale);
-    BlockPainter blocks(painter, device, shaper, content, scale, cssPixel);
+    BlockPainter blocks(painter, device, shaper, picturesOf(m_document), content, scale, cssPixel);
     std::size_t tableIndex = 0;
     for (const PageBlock& block : m_document.blocks) {
         std::visit(

@@ -1,9 +1,9 @@
 #include "platform/PageRenderer.h"
 
-#include "platform/EventPump.h"
-#include "platform/PageGlyphBatch.h"
+#include "platform/PageFlow.h"
 #include "platform/PageImages.h"
 #include "platform/PageTableLayout.h"
+#include "platform/PageTablePainter.h"
 #include "platform/PageTextShaper.h"
 
 #include <QColor>
@@ -55,55 +55,6 @@ QRectF contentArea(const QPagedPaintDevice& device) {
         content = paintable;
     return content.translated(-paintable.topLeft());
 }
-
-// The vertical position on the current page; finishes pages and starts new ones.
-class PageFlow {
-public:
-    PageFlow(QPainter& painter, QPagedPaintDevice& device, qreal top, qreal bottom,
-             qreal firstPageStart)
-        : m_painter(painter), m_device(device), m_top(top), m_bottom(bottom), m_y(firstPageStart) {}
-
-    // The page's text, painted when the page is finished.
-    PageGlyphBatch& text() { return m_text; }
-
-    qreal y() const { return m_y; }
-    qreal roomLeft() const { return m_bottom - m_y; }
-    qreal pageHeight() const { return m_bottom - m_top; }
-    bool pageEmpty() const { return m_pageEmpty; }
-    int pages() const { return m_pages; }
-
-    // Goes to a new page unless `height` fits on this one or nothing is on it yet.
-    void makeRoom(qreal height) {
-        if (m_y + height > m_bottom + 1e-6 && !m_pageEmpty)
-            nextPage();
-    }
-
-    void advance(qreal height) {
-        m_y += height;
-        m_pageEmpty = false;
-    }
-
-    void finishPage() { m_text.paint(m_painter); }
-
-    void nextPage() {
-        finishPage();
-        m_device.newPage();
-        ++m_pages;
-        m_y = m_top;
-        m_pageEmpty = true;
-        pumpEvents();
-    }
-
-private:
-    QPainter& m_painter;
-    QPagedPaintDevice& m_device;
-    PageGlyphBatch m_text;
-    qreal m_top;
-    qreal m_bottom;
-    qreal m_y;
-    bool m_pageEmpty = true;
-    int m_pages = 1;
-};
 
 // Paints the blocks one after another. Coordinates are the device's pixels divided by the
 // page's scale, so a scaled-down page is laid out exactly as a wider one.
@@ -161,23 +112,8 @@ public:
     }
 
     void paintTable(const PageTable& table, const std::vector<TextExtent>& columns) {
-        const TableSpacing spacing = tableSpacing();
-        const std::vector<qreal> widths = distributeColumnWidths(columns, spacing, m_width);
-        std::vector<qreal> lefts;
-        qreal x = m_left + spacing.cellSpacing;
-        for (const qreal width : widths) {
-            lefts.push_back(x);
-            x += width + spacing.cellSpacing;
-        }
-        m_flow.makeRoom(spacing.cellSpacing);
-        m_flow.advance(spacing.cellSpacing);
-        std::vector<std::vector<TextLine>> cells;
-        for (const std::vector<QString>& row : table.rows) {
-            cells.clear();
-            for (std::size_t c = 0; c < row.size(); ++c)
-                cells.push_back(cellLines(row[c], widths[c] - 2 * spacing.cellPadding));
-            paintRow(cells, lefts);
-        }
+        PageTablePainter(m_flow, m_shaper, tableSpacing(), m_lineAscent)
+            .paint(table, columns, m_left, m_width);
     }
 
 private:
@@ -187,72 +123,6 @@ private:
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(target.adjusted(m_px / 2, m_px / 2, -m_px / 2, -m_px / 2));
         m_painter.restore();
-    }
-
-    std::vector<TextLine> cellLines(const QString& cell, qreal width) {
-        std::vector<TextLine> lines;
-        if (cell.isEmpty())
-            return lines;
-        if (!cell.contains(u'\n'))
-            return m_shaper.wrap(cell, width);
-        for (const QStringView part : QStringView(cell).split(u'\n')) {
-            std::vector<TextLine> partLines = m_shaper.wrap(part.toString(), width);
-            std::move(partLines.begin(), partLines.end(), std::back_inserter(lines));
-        }
-        return lines;
-    }
-
-    // A row stays on one page unless it is taller than a page; then it continues on the
-    // next pages, line by line.
-    void paintRow(const std::vector<std::vector<TextLine>>& cells,
-                  const std::vector<qreal>& lefts) {
-        const TableSpacing spacing = tableSpacing();
-        std::size_t lineCount = 0;
-        for (const std::vector<TextLine>& lines : cells)
-            lineCount = std::max(lineCount, lines.size());
-        const qreal lineHeight = m_shaper.lineHeight();
-        const qreal rowHeight =
-            static_cast<qreal>(lineCount) * lineHeight + 2 * spacing.cellPadding;
-        if (rowHeight <= m_flow.pageHeight()) {
-            m_flow.makeRoom(rowHeight + spacing.cellSpacing);
-            const qreal top = m_flow.y() + spacing.cellPadding;
-            for (std::size_t c = 0; c < cells.size(); ++c) {
-                // Cell text sits in the middle of the row, as in a browser.
-                const qreal offset =
-                    static_cast<qreal>(lineCount - cells[c].size()) * lineHeight / 2;
-                paintCellLines(cells[c], 0, cells[c].size(), lefts[c] + spacing.cellPadding,
-                               top + offset);
-            }
-            m_flow.advance(rowHeight + spacing.cellSpacing);
-            return;
-        }
-        std::size_t done = 0;
-        while (done < lineCount) {
-            const qreal room = m_flow.roomLeft() - 2 * spacing.cellPadding;
-            std::size_t fitting = room > 0 ? static_cast<std::size_t>(room / lineHeight) : 0;
-            if (fitting == 0 && !m_flow.pageEmpty()) {
-                m_flow.nextPage();
-                continue;
-            }
-            const std::size_t take = std::min(std::max<std::size_t>(fitting, 1), lineCount - done);
-            const qreal top = m_flow.y() + spacing.cellPadding;
-            for (std::size_t c = 0; c < cells.size(); ++c)
-                paintCellLines(cells[c], done, std::min(done + take, cells[c].size()),
-                               lefts[c] + spacing.cellPadding, top);
-            m_flow.advance(static_cast<qreal>(take) * lineHeight + 2 * spacing.cellPadding);
-            done += take;
-            if (done < lineCount)
-                m_flow.nextPage();
-        }
-        m_flow.advance(spacing.cellSpacing);
-    }
-
-    void paintCellLines(const std::vector<TextLine>& lines, std::size_t from, std::size_t to,
-                        qreal left, qreal top) {
-        for (std::size_t i = from; i < to; ++i) {
-            const qreal lineTop = top + static_cast<qreal>(i - from) * m_shaper.lineHeight();
-            m_flow.text().add({left, lineTop + m_lineAscent}, lines[i]);
-        }
     }
 
     QPainter& m_painter;

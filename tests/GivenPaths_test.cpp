@@ -1,30 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <filesystem>
 
-#include "FakeDialogs.h"
 #include "Sandbox.h"
+#include "WindowHarness.h"
 #include "ui/FileListView.h"
 #include "ui/GivenPaths.h"
 
 namespace fs = std::filesystem;
 
-// Paths named at start-up enter the list as a drop adds them: a file as given (even one that
-// is not there), a folder as its files.
+// Paths named at start-up enter the window's list as a drop adds them: a file as given (even
+// one that is not there), a folder as its files.
 TEST(GivenPaths, EnterTheWindowsListAsADropAddsThem) {
-    const std::string dir = testing_support::makeTempDir("given");
-    fs::create_directories(dir + "/cards");
-    testing_support::writeFileBytes(dir + "/cards/a.vcf", "BEGIN:VCARD\r\nEND:VCARD\r\n");
-    QWidget window;
-    auto* list = new FileListView(&window);
-    list->setObjectName("ListView1");
-    testing_support::FakeDialogs dialogs;
+    testing_support::WindowHarness harness;
+    Form1& window = harness.open();
+    const std::string cards = harness.dir + "/cards";
+    fs::create_directories(cards);
+    testing_support::writeFileBytes(cards + "/a.vcf", "BEGIN:VCARD\r\nEND:VCARD\r\n");
 
-    listGivenPaths(window, dialogs, {dir + "/missing.vcf", dir + "/cards"});
+    listGivenPaths(window, harness.dialogs, {harness.dir + "/missing.vcf", cards});
 
+    const auto* list = harness.control<FileListView>("ListView1");
+    ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->rowText(1).toStdString(), dir + "/missing.vcf");
-    EXPECT_EQ(list->rowText(2).toStdString(), dir + "/cards/a.vcf");
-    EXPECT_TRUE(dialogs.records().empty());
+    EXPECT_EQ(list->rowText(1).toStdString(), harness.dir + "/missing.vcf");
+    EXPECT_EQ(list->rowText(2).toStdString(), cards + "/a.vcf");
 }

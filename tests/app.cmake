@@ -2,6 +2,7 @@
 
 # The command line: its arguments, conversions without a window, the paths given to the
 # window, and the built program itself run as a user would run it.
+find_package(Qt6 REQUIRED COMPONENTS Test)
 cardpress_add_suite(app_batch_tests
   CommandLine_test.cpp
   StreamDialogs_test.cpp
@@ -9,6 +10,8 @@ cardpress_add_suite(app_batch_tests
   GivenPaths_test.cpp
   CardpressProgram_test.cpp
   support/PdfProbe.cpp
-  LIBS cardpress_ui)
+  support/WindowHarness.cpp
+  support/RecordingPageLoader.cpp
+  LIBS cardpress_ui Qt6::Test)
 add_dependencies(app_batch_tests cardpress)
 target_compile_definitions(app_batch_tests PRIVATE CARDPRESS_PROGRAM="$<TARGET_FILE:cardpress>")

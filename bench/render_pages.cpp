@@ -1,6 +1,6 @@
 // Times the page loader and the PDF writer on generated pages: a list page and a table page
 // of many contacts. Usage: bench_render_pages [contacts] [distinct 48x48 photos on the list
-// page, shown on every third contact]
+// page, shown on every third contact]; or bench_render_pages --page in.html out.pdf
 #include "platform/Dialogs.h"
 #include "platform/PageLoader.h"
 #include "platform/PdfWriterPrinter.h"
@@ -204,8 +204,24 @@ void timeSingles(const QString& folder, cardpress::RegistryStore& registry, int 
 
 } // namespace
 
+// Prints one given page to a PDF, for looking at the result: --page in.html out.pdf
+int printGivenPage(const std::string& html, const std::string& pdf) {
+    QTemporaryDir folder;
+    cardpress::RegistryStore registry((folder.path() + "/registry.ini").toStdString());
+    registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdf);
+    registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+    BenchPrinters printers;
+    SilentDialogs dialogs;
+    auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
+    loader->Navigate(html);
+    loader->PrintWithoutDialog();
+    return QFileInfo::exists(QString::fromStdString(pdf)) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--page")
+        return printGivenPage(argv[2], argv[3]);
     const int contacts = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int photos = argc > 2 ? std::atoi(argv[2]) : 0;
     QTemporaryDir folder;

@@ -263,6 +263,17 @@ TEST_F(PageLoaderTest, ATableOfEveryColumnKeepsAllColumnsAndWholeWords) {
     EXPECT_TRUE(hasWord(words, "https://www.example.com/people/anna-lee"));
 }
 
+TEST_F(PageLoaderTest, ATableOfTextBeyondTheMainFontKeepsWholeWords) {
+    std::string html = "<html><body>" + crlf + "<table>" + crlf + "<tr>" + crlf;
+    for (int c = 0; c < 28; ++c)
+        html += "<td>Star\u2605" + std::to_string(c) + " Rene\u0301" + std::to_string(c) + "</td>" +
+                crlf;
+    const std::string pdf = printPage(html + "</tr>" + crlf + "</table>" + crlf + "</body></html>");
+    const auto words = wordsOf(testing_support::pdfPageText(pdf));
+    for (int c = 0; c < 28; ++c)
+        EXPECT_TRUE(hasWord(words, "Star\u2605" + std::to_string(c))) << c;
+}
+
 TEST_F(PageLoaderTest, ATableRowIsNotSplitAcrossPages) {
     const std::string pdf = printPage(tablePage(400));
     const int pages = testing_support::pdfInfo(pdf).pages;

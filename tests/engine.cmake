@@ -1,6 +1,7 @@
 # The browser stand-in and the PDF writer: reading pages, laying them out, writing PDFs.
 cardpress_add_suite(engine_tests
   PageParser_test.cpp
+  PageTextShaper_test.cpp
   PageTableLayout_test.cpp
   PdfWriterPrinter_test.cpp
   PageLoader_test.cpp

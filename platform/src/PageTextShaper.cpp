@@ -22,6 +22,9 @@ bool isPlainCharacter(char16_t c) {
 
 constexpr char16_t plainCharacterLimit = 0x2150;
 
+// A line width no text reaches.
+constexpr qreal unboundedWidth = 1e9;
+
 // Widths are compared with a little slack, so a column exactly as wide as its widest word
 // still holds that word.
 bool fits(qreal width, qreal available) {
@@ -215,8 +218,10 @@ TextExtent PageTextShaper::measureComplex(const QString& text) const {
     QTextLayout oneLine(text, m_font, m_device);
     oneLine.setTextOption(layoutOption(QTextOption::NoWrap));
     oneLine.beginLayout();
-    for (QTextLine line = oneLine.createLine(); line.isValid(); line = oneLine.createLine())
+    for (QTextLine line = oneLine.createLine(); line.isValid(); line = oneLine.createLine()) {
+        line.setLineWidth(unboundedWidth);
         extent.maximum = std::max(extent.maximum, line.naturalTextWidth());
+    }
     oneLine.endLayout();
     // Set as narrow as possible, every line holds one unbreakable piece.
     QTextLayout narrow(text, m_font, m_device);
@@ -227,6 +232,7 @@ TextExtent PageTextShaper::measureComplex(const QString& text) const {
         extent.minimum = std::max(extent.minimum, line.naturalTextWidth());
     }
     narrow.endLayout();
+    extent.maximum = std::max(extent.maximum, extent.minimum);
     return extent;
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "FakeDialogs.h"
 #include "PdfInfo.h"
@@ -79,6 +80,42 @@ TEST_F(PdfWriterPrinterTest, TitlesThePdfAfterItsFileAndEmbedsItsFonts) {
     setValues(out, "1");
     print();
     EXPECT_EQ(testing_support::pdfInfo(out).title, "contacts");
+    const auto fonts = testing_support::pdfFonts(out);
+    ASSERT_FALSE(fonts.empty());
+    for (const auto& font : fonts)
+        EXPECT_TRUE(font.embedded) << font.name;
+}
+
+// The program takes the file's appearance as the end of the job: while the pages are being
+// written, the file must not exist yet (they go to a temporary file beside it, which Linux
+// may keep nameless until it is complete).
+TEST_F(PdfWriterPrinterTest, TheFileAppearsOnlyWhenComplete) {
+    const std::string out = m_folder + "/Ann Lee.pdf";
+    setValues(out, "1");
+    bool targetSeenEarly = true;
+    PdfWriterPrinter printer(*m_registry, m_dialogs);
+    printer.print([&](QPainter& painter, QPagedPaintDevice& device) {
+        helloJob(painter, device);
+        device.newPage();
+        targetSeenEarly = fs::exists(out);
+    });
+    EXPECT_FALSE(targetSeenEarly);
+    EXPECT_EQ(testing_support::pdfInfo(out).pages, 2);
+    EXPECT_EQ(namesIn(m_folder), (std::vector<std::string>{"Ann Lee.pdf", "registry.ini"}));
+}
+
+TEST_F(PdfWriterPrinterTest, ReportsAFolderItMayNotWriteTo) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write to any folder";
+    const std::string locked = m_folder + "/locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    setValues(locked + "/out.pdf", "1");
+    EXPECT_EQ(print(), "");
+    fs::permissions(locked, fs::perms::owner_all);
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_NE(m_dialogs.lastMessage().text.find("cannot be written to"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(locked));
 }
 
 TEST_F(PdfWriterPrinterTest, ReadsTheValuesAfreshForEveryJob) {

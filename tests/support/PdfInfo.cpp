@@ -42,6 +42,24 @@ PdfInfo pdfInfo(const std::string& pdfPath) {
     return info;
 }
 
+std::vector<PdfFont> pdfFonts(const std::string& pdfPath) {
+    std::istringstream lines(popplerOutput("pdffonts", {QString::fromStdString(pdfPath)}));
+    std::vector<PdfFont> fonts;
+    std::string line;
+    std::getline(lines, line); // the two heading lines
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        // name type... encoding emb sub uni object ID: read from the end, as the type has blanks
+        std::istringstream fields(line);
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;)
+            words.push_back(word);
+        if (words.size() >= 7)
+            fonts.push_back({words.front(), words[words.size() - 5] == "yes"});
+    }
+    return fonts;
+}
+
 std::vector<int> pdfImageObjects(const std::string& pdfPath) {
     std::istringstream lines(
         popplerOutput("pdfimages", {"-list", QString::fromStdString(pdfPath)}));

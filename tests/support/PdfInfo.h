@@ -13,6 +13,13 @@ struct PdfInfo {
 };
 PdfInfo pdfInfo(const std::string& pdfPath);
 
+// The fonts of a PDF (pdffonts), each with whether it is embedded.
+struct PdfFont {
+    std::string name;
+    bool embedded = false;
+};
+std::vector<PdfFont> pdfFonts(const std::string& pdfPath);
+
 // The object number of every picture shown, in order of use (pdfimages -list): a picture
 // stored once and shown twice appears twice with the same number.
 std::vector<int> pdfImageObjects(const std::string& pdfPath);

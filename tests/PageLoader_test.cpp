@@ -274,6 +274,17 @@ TEST_F(PageLoaderTest, ATableOfTextBeyondTheMainFontKeepsWholeWords) {
         EXPECT_TRUE(hasWord(words, "Star\u2605" + std::to_string(c))) << c;
 }
 
+// A page shrinks only so far; a word too long even then is broken rather than cut off.
+TEST_F(PageLoaderTest, ATableWithAnEndlessWordStaysOnThePaper) {
+    const std::string endless(20000, 'x');
+    const std::string pdf = printPage("<html><body><table><tr><td>Name: Ann</td><td>" + endless +
+                                      "</td></tr></table></body></html>");
+    const std::string text = testing_support::pdfPageText(pdf);
+    EXPECT_TRUE(hasWord(wordsOf(text), "Name:"));
+    EXPECT_TRUE(hasWord(wordsOf(text), "Ann"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), 'x'), 20000);
+}
+
 TEST_F(PageLoaderTest, ATableRowIsNotSplitAcrossPages) {
     const std::string pdf = printPage(tablePage(400));
     const int pages = testing_support::pdfInfo(pdf).pages;

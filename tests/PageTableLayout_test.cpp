@@ -28,8 +28,15 @@ TEST(DistributeColumnWidths, SharesTheRoomBeyondTheWidestWordsByWhatEachCouldUse
     EXPECT_DOUBLE_EQ(widths[2], 10 + 20 * 100.0 / 280);
 }
 
-TEST(DistributeColumnWidths, NeverGoesBelowTheWidestWords) {
-    EXPECT_EQ(distributeColumnWidths(columns, spacing, 50), (std::vector<qreal>{40, 120, 10}));
+TEST(DistributeColumnWidths, GivesTheWidestWordsWhenOnlyTheyFit) {
+    EXPECT_EQ(distributeColumnWidths(columns, spacing, 178), (std::vector<qreal>{40, 120, 10}));
+}
+
+TEST(DistributeColumnWidths, NarrowsTheWidestColumnsWhenNotEvenTheWidestWordsFit) {
+    EXPECT_EQ(distributeColumnWidths(columns, spacing, 8 + 100), (std::vector<qreal>{40, 50, 10}));
+    EXPECT_EQ(distributeColumnWidths(columns, spacing, 8 + 85),
+              (std::vector<qreal>{37.5, 37.5, 10}));
+    EXPECT_EQ(distributeColumnWidths(columns, spacing, 0), (std::vector<qreal>{0, 0, 0}));
 }
 
 TEST(MinimumTableWidth, IsTheWidestWordsAndTheSpacing) {

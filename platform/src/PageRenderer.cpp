@@ -30,6 +30,8 @@ constexpr qreal cellSpacing = 2;
 constexpr qreal cellPadding = 2;
 // The margin a browser leaves around the printed page.
 constexpr qreal paperMarginInches = 0.5;
+// A page is not shrunk below this: a table wider still has its longest words broken.
+constexpr qreal smallestScale = 0.05;
 // 100 CSS pixels printed at 300 dots to the inch.
 constexpr int picturePixels = 313;
 
@@ -143,7 +145,7 @@ qreal pageScale(const std::vector<std::vector<TextExtent>>& tables, const TableS
         needed = std::max(needed, minimumTableWidth(columns, spacing) + 2 * bodyMargin * cssPixel);
     if (needed <= contentWidth || contentWidth <= 0)
         return 1;
-    return contentWidth / needed;
+    return std::max(contentWidth / needed, smallestScale);
 }
 
 std::vector<QString> picturesOf(const PageDocument& document) {

@@ -3,6 +3,7 @@
 #include "platform/EventPump.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cardpress {
 
@@ -21,6 +22,23 @@ TextExtent measureCell(const QString& cell, PageTextShaper& shaper) {
         extent.maximum = std::max(extent.maximum, lineExtent.maximum);
     }
     return extent;
+}
+
+// The largest width that, given to every column wider than it, makes the columns' widest
+// words take no more than `available`.
+qreal widestColumnCap(const std::vector<TextExtent>& columns, qreal available) {
+    std::vector<qreal> minimums;
+    for (const TextExtent& column : columns)
+        minimums.push_back(column.minimum);
+    std::sort(minimums.begin(), minimums.end());
+    qreal remaining = std::max<qreal>(available, 0);
+    for (std::size_t i = 0; i < minimums.size(); ++i) {
+        const auto wider = static_cast<qreal>(minimums.size() - i);
+        if (minimums[i] * wider > remaining)
+            return remaining / wider;
+        remaining -= minimums[i];
+    }
+    return std::numeric_limits<qreal>::max();
 }
 
 } // namespace
@@ -66,16 +84,18 @@ std::vector<qreal> distributeColumnWidths(const std::vector<TextExtent>& columns
     }
     std::vector<qreal> widths;
     widths.reserve(columns.size());
-    const bool wholeTextFits = sumMaximum <= forColumns;
-    const bool onlyWordsFit = sumMinimum >= forColumns || sumMaximum <= sumMinimum;
-    const qreal share =
-        wholeTextFits || onlyWordsFit ? 0 : (forColumns - sumMinimum) / (sumMaximum - sumMinimum);
-    for (const TextExtent& column : columns) {
-        if (wholeTextFits)
+    if (sumMaximum <= forColumns) {
+        for (const TextExtent& column : columns)
             widths.push_back(column.maximum);
-        else if (onlyWordsFit)
-            widths.push_back(column.minimum);
-        else
+    } else if (sumMinimum >= forColumns || sumMaximum <= sumMinimum) {
+        // When even the widest words do not fit (the page could not shrink that far), the
+        // widest columns give up room first, so the table stays on the paper.
+        const qreal cap = widestColumnCap(columns, forColumns);
+        for (const TextExtent& column : columns)
+            widths.push_back(std::min(column.minimum, cap));
+    } else {
+        const qreal share = (forColumns - sumMinimum) / (sumMaximum - sumMinimum);
+        for (const TextExtent& column : columns)
             widths.push_back(column.minimum + (column.maximum - column.minimum) * share);
     }
     return widths;

@@ -24,8 +24,9 @@ qreal minimumTableWidth(const std::vector<TextExtent>& columns, const TableSpaci
 
 // Column widths for a table given `available` width, shared as a browser's automatic table
 // layout does: every column its whole text when that fits; otherwise each its widest word
-// plus a share of the rest in proportion to how much more it could use; never less than
-// its widest word (a table that is still too wide is scaled down by the caller).
+// plus a share of the rest in proportion to how much more it could use. The caller scales
+// the page so that the widest words fit; only when it cannot shrink that far are the
+// widest columns narrowed below their widest words.
 std::vector<qreal> distributeColumnWidths(const std::vector<TextExtent>& columns,
                                           const TableSpacing& spacing, qreal available);
 

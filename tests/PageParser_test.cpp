@@ -1,3 +1,4 @@
+#include "platform/PageImageAddress.h"
 #include "platform/PageParser.h"
 
 #include <QRandomGenerator>

@@ -1,170 +1,21 @@
 #include "platform/PageParser.h"
 
-#include <QByteArray>
-#include <QDir>
+#include "PageCharacters.h"
+#include "platform/PageImageAddress.h"
+#include "platform/PageReferences.h"
+
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace cardpress {
 
+using namespace pagechars;
+
 namespace {
-
-bool isHtmlSpace(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
-
-bool isAsciiLetter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The digit's value in base 16 or 10, or -1.
-int digitValue(QChar c, bool hex) {
-    if (isAsciiDigit(c))
-        return c.unicode() - u'0';
-    if (!hex)
-        return -1;
-    const char16_t lower = c.toLower().unicode();
-    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
-}
-
-// Character references 128 to 159 name the Windows-1252 characters, as browsers read them.
-constexpr std::array<char16_t, 32> windows1252High = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-void appendCodePoint(QString& out, char32_t code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = 0xFFFD;
-    else if (code >= 0x80 && code <= 0x9F)
-        code = windows1252High[code - 0x80];
-    out += QString::fromUcs4(&code, 1);
-}
-
-struct NamedReference {
-    const char16_t* name;
-    char16_t value;
-};
-
-constexpr std::array<NamedReference, 14> namedReferences = {{
-    {u"amp", u'&'},
-    {u"lt", u'<'},
-    {u"gt", u'>'},
-    {u"quot", u'"'},
-    {u"apos", u'\''},
-    {u"nbsp", 0x00A0},
-    {u"shy", 0x00AD},
-    {u"copy", 0x00A9},
-    {u"reg", 0x00AE},
-    {u"trade", 0x2122},
-    {u"euro", 0x20AC},
-    {u"ndash", 0x2013},
-    {u"mdash", 0x2014},
-    {u"hellip", 0x2026},
-}};
-
-// Decodes the reference starting at `text[at]` ('&') into `out`; returns the length read,
-// 0 when it is no reference (the '&' is then plain text).
-qsizetype decodeReference(QStringView text, qsizetype at, QString& out) {
-    qsizetype i = at + 1;
-    if (i < text.size() && text[i] == u'#') {
-        ++i;
-        const bool hex = i < text.size() && (text[i] == u'x' || text[i] == u'X');
-        if (hex)
-            ++i;
-        const qsizetype digitsStart = i;
-        char32_t code = 0;
-        for (int digit; i < text.size() && (digit = digitValue(text[i], hex)) >= 0; ++i) {
-            if (code <= 0x10FFFF)
-                code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
-        }
-        if (i == digitsStart)
-            return 0;
-        if (i < text.size() && text[i] == u';')
-            ++i;
-        appendCodePoint(out, code);
-        return i - at;
-    }
-    qsizetype end = i;
-    while (end < text.size() && end - i < 8 &&
-           (isAsciiLetter(text[end]) || isAsciiDigit(text[end])))
-        ++end;
-    if (end >= text.size() || text[end] != u';')
-        return 0;
-    const QStringView name = text.sliced(i, end - i);
-    for (const NamedReference& ref : namedReferences) {
-        if (name == QStringView(ref.name)) {
-            out += QChar(ref.value);
-            return end + 1 - at;
-        }
-    }
-    return 0;
-}
-
-QString decodeReferences(QStringView text) {
-    if (!text.contains(u'&'))
-        return text.toString();
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == u'&') {
-            const qsizetype used = decodeReference(text, i, out);
-            if (used > 0) {
-                i += used;
-                continue;
-            }
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
-}
-
-QString percentDecoded(QStringView text) {
-    if (!text.contains(u'%'))
-        return text.toString();
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
-}
-
-bool startsWithScheme(QStringView address) {
-    const qsizetype colon = address.indexOf(u':');
-    // One letter before the colon is a drive ("C:/Temp"), not a scheme.
-    if (colon < 2)
-        return false;
-    for (qsizetype i = 0; i < colon; ++i) {
-        const QChar c = address[i];
-        if (!isAsciiLetter(c) &&
-            !(i > 0 && (isAsciiDigit(c) || c == u'+' || c == u'-' || c == u'.')))
-            return false;
-    }
-    return true;
-}
-
-// The path part of a file: address ("file:///tmp/a b.jpg", "file://C:/Temp/x.jpg").
-QString fileAddressPath(QStringView rest) {
-    if (rest.startsWith(u"//")) {
-        rest = rest.sliced(2);
-        const bool drive = rest.size() >= 2 && isAsciiLetter(rest[0]) && rest[1] == u':';
-        if (!drive && !rest.startsWith(u'/')) {
-            const qsizetype slash = rest.indexOf(u'/');
-            const QStringView host = slash < 0 ? rest : rest.first(slash);
-            if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
-                rest = slash < 0 ? QStringView() : rest.sliced(slash);
-            else
-                return QStringLiteral("//") + percentDecoded(rest);
-        }
-    }
-    return percentDecoded(rest);
-}
 
 // A tag as read from the page: lower-case name and the attributes it carries.
 struct Tag {
@@ -355,7 +206,7 @@ public:
             if (open < 0)
                 open = m_html.size();
             if (open > i)
-                m_builder.text(decodeReferences(m_html.sliced(i, open - i)));
+                m_builder.text(decodeCharacterReferences(m_html.sliced(i, open - i)));
             i = open < m_html.size() ? readMarkup(open) : open;
         }
     }
@@ -425,7 +276,7 @@ private:
                         ++i;
                     valueEnd = i;
                 }
-                value = decodeReferences(m_html.sliced(valueStart, valueEnd - valueStart));
+                value = decodeCharacterReferences(m_html.sliced(valueStart, valueEnd - valueStart));
             }
             if (!name.isEmpty())
                 tag.attributes.emplace_back(std::move(name), std::move(value));
@@ -455,29 +306,6 @@ private:
 };
 
 } // namespace
-
-QString imageAddressToPath(QStringView address, const QString& baseFolder) {
-    address = address.trimmed();
-    if (address.isEmpty())
-        return {};
-    if (address.startsWith(u"file:", Qt::CaseInsensitive)) {
-        QStringView rest = address.sliced(5);
-        // The writer escapes '?' and '#' in paths, so here they start a query or fragment.
-        for (qsizetype i = 0; i < rest.size(); ++i) {
-            if (rest[i] == u'?' || rest[i] == u'#') {
-                rest = rest.first(i);
-                break;
-            }
-        }
-        return fileAddressPath(rest);
-    }
-    if (startsWithScheme(address))
-        return {};
-    const QString path = percentDecoded(address);
-    if (QFileInfo(path).isAbsolute() || baseFolder.isEmpty())
-        return path;
-    return QDir(baseFolder).filePath(path);
-}
 
 PageDocument parsePage(QStringView html, const QString& baseFolder) {
     if (html.startsWith(QChar(0xFEFF)))

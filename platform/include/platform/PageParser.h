@@ -16,8 +16,4 @@ PageDocument parsePage(QStringView html, const QString& baseFolder = {});
 // so, as a browser shows an error page instead of the document.
 PageDocument loadPage(const QString& path);
 
-// The local file an image address names: file:// addresses (percent escapes decoded), plain
-// paths, or paths relative to `baseFolder`. Empty for addresses of other kinds (http:, data:).
-QString imageAddressToPath(QStringView address, const QString& baseFolder);
-
 } // namespace cardpress

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace CommandLine {
 

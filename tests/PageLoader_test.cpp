@@ -311,8 +311,9 @@ TEST_F(PageLoaderTest, AnUnreadablePageIsPrintedAsAnErrorPage) {
     EXPECT_EQ(loader->ReadyState(), 4);
     loader->PrintWithoutDialog();
     const std::string text = testing_support::pdfText(m_folder + "/error.pdf");
+    // The sandbox path is long enough to wrap the line anywhere after the file name.
     EXPECT_TRUE(
-        testing_support::appearInOrder(text, {"The page", "missing.html", "cannot", "shown: "}))
+        testing_support::appearInOrder(text, {"The page", "missing.html", "cannot", "shown:"}))
         << text;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/PdfWriterPrinter.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
+#include "render/ContactFields.h"
 
 #include <QColor>
 #include <QDir>
@@ -50,37 +51,8 @@ public:
     std::string saveFileName(const std::string&, const std::string&) override { return {}; }
 };
 
-constexpr std::array<const char*, 28> labels = {"Display Name: ",
-                                                "Last Name: ",
-                                                "First Name: ",
-                                                "Nickname: ",
-                                                "Birthday: ",
-                                                "Organization: ",
-                                                "Role: ",
-                                                "Title: ",
-                                                "Home Address 1: ",
-                                                "Home Address 2: ",
-                                                "Home State: ",
-                                                "Home City: ",
-                                                "Home Country: ",
-                                                "Home Postal: ",
-                                                "Business Address 1: ",
-                                                "Business Address 2: ",
-                                                "Business State: ",
-                                                "Business City: ",
-                                                "Business Country: ",
-                                                "Business Postal: ",
-                                                "Home Phones: ",
-                                                "Home Fax: ",
-                                                "Business Phones: ",
-                                                "Business Fax: ",
-                                                "Mobile No: ",
-                                                "Pager: ",
-                                                "Email(s): ",
-                                                "Website(s): "};
-
 // Values of a typical exported card: about half the fields filled.
-std::array<std::string, 28> contactValues(int i) {
+std::array<std::string, modVCF::ContactFieldCount> contactValues(int i) {
     const std::string first = "Anna" + std::to_string(i % 97);
     const std::string last = "M&#252;ller-Lee" + std::to_string(i);
     return {first + " " + last,
@@ -135,8 +107,8 @@ std::string listPage(int contacts, const QString& photoFolder, int photos) {
                 (photoFolder + QStringLiteral("/photo %1.jpg").arg(i / 3 % photos)).toStdString() +
                 "'><br>";
         const auto values = contactValues(i);
-        for (std::size_t f = 0; f < labels.size(); ++f)
-            page += std::string(labels[f]) + values[f] + "<br>\r\n";
+        for (std::size_t f = 0; f < values.size(); ++f)
+            page += std::string(modVCF::contactFields()[f].label) + values[f] + "<br>\r\n";
         page += "<hr><br><br>\r\n";
     }
     return page + "</body></html>";
@@ -144,8 +116,8 @@ std::string listPage(int contacts, const QString& photoFolder, int photos) {
 
 std::string tablePage(int contacts) {
     std::string page = "<html><body>\r\n<table>\r\n<tr>\r\n";
-    for (const char* label : labels)
-        page += std::string("<td>") + label + "</td>\r\n";
+    for (const modVCF::ContactField& field : modVCF::contactFields())
+        page += std::string("<td>") + field.label + "</td>\r\n";
     page += "</tr>\r\n";
     for (int i = 0; i < contacts; ++i) {
         page += "<tr>\r\n";

@@ -2,13 +2,13 @@
 
 #include "platform/PdfWriterPrinter.h"
 #include "platform/RegistryStore.h"
+#include "render/ContactFields.h"
 
 #include <QColor>
 #include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -205,41 +205,13 @@ TEST_F(PageLoaderTest, ALongDocumentKeepsEveryPage) {
 
 // The header and one contact of a table page with every column.
 std::string tablePage(int rows) {
-    static const std::array<const char*, 28> labels = {"Display Name: ",
-                                                       "Last Name: ",
-                                                       "First Name: ",
-                                                       "Nickname: ",
-                                                       "Birthday: ",
-                                                       "Organization: ",
-                                                       "Role: ",
-                                                       "Title: ",
-                                                       "Home Address 1: ",
-                                                       "Home Address 2: ",
-                                                       "Home State: ",
-                                                       "Home City: ",
-                                                       "Home Country: ",
-                                                       "Home Postal: ",
-                                                       "Business Address 1: ",
-                                                       "Business Address 2: ",
-                                                       "Business State: ",
-                                                       "Business City: ",
-                                                       "Business Country: ",
-                                                       "Business Postal: ",
-                                                       "Home Phones: ",
-                                                       "Home Fax: ",
-                                                       "Business Phones: ",
-                                                       "Business Fax: ",
-                                                       "Mobile No: ",
-                                                       "Pager: ",
-                                                       "Email(s): ",
-                                                       "Website(s): "};
     std::string html = "<html><body>" + crlf + "<table>" + crlf + "<tr>" + crlf;
-    for (const char* label : labels)
-        html += std::string("<td>") + label + "</td>" + crlf;
+    for (const modVCF::ContactField& field : modVCF::contactFields())
+        html += std::string("<td>") + field.label + "</td>" + crlf;
     html += "</tr>" + crlf;
     for (int r = 0; r < rows; ++r) {
         html += "<tr>" + crlf;
-        for (int c = 0; c < 28; ++c)
+        for (int c = 0; c < modVCF::ContactFieldCount; ++c)
             html += "<td>Value" + std::to_string(c) + "x" + std::to_string(r) +
                     (c == 26 ? " anna.lee@example-corporation.org; b@y.org" : "") +
                     (c == 27 ? " https://www.example.com/people/anna-lee" : "") + "</td>" + crlf;
@@ -255,7 +227,7 @@ TEST_F(PageLoaderTest, ATableOfEveryColumnKeepsAllColumnsAndWholeWords) {
                               "Country:", "Website(s):", "Email(s):", "Pager:"})
         EXPECT_TRUE(hasWord(words, label)) << label;
     for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 28; ++c) {
+        for (int c = 0; c < modVCF::ContactFieldCount; ++c) {
             const std::string value = "Value" + std::to_string(c) + "x" + std::to_string(r);
             EXPECT_TRUE(hasWord(words, value)) << value;
         }

@@ -1,4 +1,5 @@
 # The browser stand-in and the PDF writer: reading pages, laying them out, writing PDFs.
+# The table pages take their column labels from the layouts in render.
 cardpress_add_suite(engine_tests
   PageParser_test.cpp
   PageTextShaper_test.cpp
@@ -7,4 +8,4 @@ cardpress_add_suite(engine_tests
   PageLoader_test.cpp
   support/PdfInfo.cpp
   support/PdfProbe.cpp
-  LIBS cardpress_platform)
+  LIBS cardpress_render)

@@ -1,10 +1,9 @@
 // Times the page loader and the PDF writer on generated pages: a list page and a table page
 // of many contacts. Usage: bench_render_pages [contacts] [distinct 48x48 photos on the list
 // page, shown on every third contact]; or bench_render_pages --page in.html out.pdf
-#include "platform/Dialogs.h"
+#include "BenchServices.h"
 #include "platform/PageLoader.h"
 #include "platform/PdfWriterPrinter.h"
-#include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "render/ContactFields.h"
 
@@ -25,31 +24,11 @@
 
 namespace {
 
-class BenchPrinters : public cardpress::Printers {
-public:
-    std::vector<std::string> installed() const override { return {cardpress::PdfPrinterName}; }
-    std::string defaultPrinter() const override { return cardpress::PdfPrinterName; }
-    void setDefaultPrinter(const std::string&) override {}
-};
-
-class SilentDialogs : public cardpress::Dialogs {
-public:
-    cardpress::MsgAnswer messageBox(const std::string& text, cardpress::MsgButtons,
-                                    cardpress::MsgIcon,
-                                    const std::optional<std::string>&) override {
+// What a page load or print would have shown; nothing is expected.
+void printMessages(const bench::CountingDialogs& dialogs) {
+    for (const std::string& text : dialogs.messages())
         std::fprintf(stderr, "message: %s\n", text.c_str());
-        return cardpress::MsgAnswer::Ok;
-    }
-    std::string inputBox(const std::string&, const std::string&,
-                         const std::optional<std::string>&) override {
-        return {};
-    }
-    std::vector<std::string> openFiles(const std::string&, const std::string&) override {
-        return {};
-    }
-    std::string browseForFolder(const std::string&, const std::string&) override { return {}; }
-    std::string saveFileName(const std::string&, const std::string&) override { return {}; }
-};
+}
 
 // Values of a typical exported card: about half the fields filled.
 std::array<std::string, modVCF::ContactFieldCount> contactValues(int i) {
@@ -139,8 +118,8 @@ qint64 timeOne(const char* name, const std::string& page, const QString& folder,
     file.close();
     registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdf.toStdString());
     registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
-    BenchPrinters printers;
-    SilentDialogs dialogs;
+    bench::BenchPrinters printers;
+    bench::CountingDialogs dialogs;
     auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     QElapsedTimer timer;
     timer.start();
@@ -148,6 +127,7 @@ qint64 timeOne(const char* name, const std::string& page, const QString& folder,
     loader->Navigate(html.toStdString());
     const qint64 loaded = timer.elapsed();
     loader->PrintWithoutDialog();
+    printMessages(dialogs);
     if (quiet)
         return timer.elapsed();
     const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -182,11 +162,12 @@ int printGivenPage(const std::string& html, const std::string& pdf) {
     cardpress::RegistryStore registry((folder.path() + "/registry.ini").toStdString());
     registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdf);
     registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
-    BenchPrinters printers;
-    SilentDialogs dialogs;
+    bench::BenchPrinters printers;
+    bench::CountingDialogs dialogs;
     auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     loader->Navigate(html);
     loader->PrintWithoutDialog();
+    printMessages(dialogs);
     return QFileInfo::exists(QString::fromStdString(pdf)) ? 0 : 1;
 }
 

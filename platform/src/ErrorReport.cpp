@@ -1,7 +1,5 @@
 #include "platform/ErrorReport.h"
 
-#include <exception>
-
 #include "core/AppError.h"
 
 namespace cardpress {
@@ -14,11 +12,9 @@ std::string composeErrorReport(const TrapSite& site, const std::string& descript
     return text;
 }
 
-namespace {
-
-std::string describeCurrentException() {
+std::string describeException(std::exception_ptr error) {
     try {
-        throw;
+        std::rethrow_exception(error);
     } catch (const AppError& e) {
         return e.description();
     } catch (const std::exception& e) {
@@ -28,11 +24,10 @@ std::string describeCurrentException() {
     }
 }
 
-} // namespace
-
 void Trap::report(int label) {
     ++m_reports;
-    const std::string text = composeErrorReport(m_site, describeCurrentException(), label);
+    const std::string text =
+        composeErrorReport(m_site, describeException(std::current_exception()), label);
     m_dialogs.messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation, m_site.caption);
 }
 

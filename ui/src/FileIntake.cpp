@@ -1,6 +1,5 @@
 #include "ui/FileIntake.h"
 
-#include "core/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Settings.h"
@@ -42,22 +41,11 @@ std::string dialogFolder(const std::string& path, char sep) {
     return folder;
 }
 
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& e) {
-        return e.description();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 // A drop has no error report of its own; a failure names the path in a plain message and
 // the rows added before it stay.
 void reportDropFailure(cardpress::Dialogs& dialogs, std::exception_ptr error) {
-    dialogs.messageBox(describe(error), cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
+    dialogs.messageBox(cardpress::describeException(error), cardpress::MsgButtons::Ok,
+                       cardpress::MsgIcon::Exclamation);
 }
 
 bool isFolder(const std::string& path) {

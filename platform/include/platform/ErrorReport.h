@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,10 @@ struct TrapSite {
 // The report text: description, CR LF, prefix + location + " ", "at line " + label, and
 // in the long form CR CR and the support sentence.
 std::string composeErrorReport(const TrapSite& site, const std::string& description, int label);
+
+// What a report says of an error: an AppError's description, another exception's message,
+// "Unknown error" for anything else.
+std::string describeException(std::exception_ptr error);
 
 // Runs a trapped procedure's numbered steps: an error in a step is reported through the
 // dialogs and the procedure goes on with the next step.

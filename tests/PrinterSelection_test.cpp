@@ -80,4 +80,25 @@ TEST(MakeDefaultPrinter, AnUnknownPrinterGivesFalseAndLeavesTheDefault) {
     EXPECT_EQ(printers.setDefaultCalls(), std::vector<std::string>{"Quarnel PDF Writer"});
 }
 
+TEST(FindStartupPrinter, IsTheDefaultWhenItIsInstalled) {
+    FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
+    EXPECT_EQ(Main::findStartupPrinter(printers), "Office Laser");
+    printers.presetDefault("Removed Printer");
+    EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
+    printers.failListing(true);
+    EXPECT_THROW(Main::findStartupPrinter(printers), AppError);
+}
+
+TEST(RestoreStartupPrinter, MakesItTheDefaultAgainAndIgnoresOneSinceRemoved) {
+    FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Quarnel PDF Writer");
+    Main::restoreStartupPrinter(printers, std::nullopt);
+    EXPECT_TRUE(printers.setDefaultCalls().empty());
+    Main::restoreStartupPrinter(printers, "Office Laser");
+    EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
+    printers.setInstalled({"Quarnel PDF Writer"});
+    printers.presetDefault("Quarnel PDF Writer");
+    EXPECT_NO_THROW(Main::restoreStartupPrinter(printers, "Office Laser"));
+    EXPECT_EQ(printers.defaultPrinter(), "Quarnel PDF Writer");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/PrinterSelection.h"
 
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/Printers.h"
 
 #include <algorithm>
@@ -43,6 +44,25 @@ bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name) 
     } catch (...) {
         return false;
     }
+}
+
+std::optional<std::string> findStartupPrinter(const cardpress::Printers& printers) {
+    const std::string current = printers.defaultPrinter();
+    std::optional<std::string> found;
+    for (const std::string& name : printers.installed()) {
+        if (name == current)
+            found = name;
+        cardpress::pumpEvents();
+    }
+    return found;
+}
+
+void restoreStartupPrinter(cardpress::Printers& printers,
+                           const std::optional<std::string>& startupPrinter) {
+    if (!startupPrinter)
+        return;
+    cardpress::pumpEvents();
+    MakeDefaultPrinter(printers, *startupPrinter);
 }
 
 } // namespace Main

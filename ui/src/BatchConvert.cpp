@@ -42,19 +42,13 @@ class StartupPrinter {
 public:
     explicit StartupPrinter(cardpress::Printers& printers) : m_printers(printers) {
         try {
-            const std::vector<std::string> names = printers.installed();
-            const std::string current = printers.defaultPrinter();
-            if (std::find(names.begin(), names.end(), current) != names.end())
-                m_name = current;
+            m_name = Main::findStartupPrinter(printers);
         } catch (...) {
             // A printer list that cannot be read leaves nothing to give back; the conversion
             // reports its own failure to reach the PDF writer.
         }
     }
-    ~StartupPrinter() {
-        if (m_name)
-            Main::MakeDefaultPrinter(m_printers, *m_name);
-    }
+    ~StartupPrinter() { Main::restoreStartupPrinter(m_printers, m_name); }
     StartupPrinter(const StartupPrinter&) = delete;
     StartupPrinter& operator=(const StartupPrinter&) = delete;
 

@@ -3,7 +3,6 @@
 #include "CheckBoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
-#include "platform/EventPump.h"
 #include "platform/Main.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Samples.h"
@@ -129,7 +128,7 @@ void Form1::PushButton2_Click() {
     // Every file of a run makes the PDF writer the default printer: a window closed during the
     // run gets the user's own printer back once the run has let go.
     if (m_closed && result.outcome != modVCF::RunOutcome::AlreadyRunning)
-        restoreStartupPrinter();
+        Main::restoreStartupPrinter(m_services.printers, m_StartupPrinter);
 }
 
 void Form1::PushButton3_Click() {
@@ -168,13 +167,6 @@ void Form1::PushButton9_Click() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     m_closed = true;
-    restoreStartupPrinter();
+    Main::restoreStartupPrinter(m_services.printers, m_StartupPrinter);
     event->accept();
-}
-
-void Form1::restoreStartupPrinter() {
-    if (!m_StartupPrinter)
-        return;
-    cardpress::pumpEvents();
-    Main::MakeDefaultPrinter(m_services.printers, *m_StartupPrinter);
 }

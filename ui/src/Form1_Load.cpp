@@ -4,7 +4,6 @@
 #include "core/AppError.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorReport.h"
-#include "platform/EventPump.h"
 #include "platform/Main.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
@@ -69,7 +68,7 @@ void Form1::Form_Load() {
             Main::RecordSampleFiles(m_services.settings);
     });
     restoreOptions(trap);
-    trap.step(140, [&] { rememberStartupPrinter(); });
+    trap.step(140, [&] { m_StartupPrinter = Main::findStartupPrinter(m_services.printers); });
     trap.step(142, [&] { Main::CheckPdfPrinter(m_services.printers, m_services.dialogs); });
 }
 
@@ -126,15 +125,6 @@ void Form1::addListColumn() {
     // The user widens the column by its right edge to reveal long paths.
     ListView1->header()->setStretchLastSection(false);
     ListView1->setColumnWidth(0, ListColumnWidth);
-}
-
-void Form1::rememberStartupPrinter() {
-    const std::string current = m_services.printers.defaultPrinter();
-    for (const std::string& name : m_services.printers.installed()) {
-        if (name == current)
-            m_StartupPrinter = name;
-        cardpress::pumpEvents();
-    }
 }
 
 void Form1::wireFileList() {

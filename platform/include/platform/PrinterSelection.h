@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace cardpress {
@@ -13,5 +14,15 @@ namespace Main {
 void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs);
 // True when the printer became the default; never raises, never reports.
 bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name);
+
+// The default printer at start, to be given back at the end (a conversion makes the PDF
+// writer the default): none when it is not an installed printer. Events are handled after
+// each printer looked at, so a long list keeps the window responsive. A printer list that
+// cannot be read raises.
+std::optional<std::string> findStartupPrinter(const cardpress::Printers& printers);
+// Makes the printer found at start the default again, once pending events are handled;
+// without one nothing changes. Never raises, never reports.
+void restoreStartupPrinter(cardpress::Printers& printers,
+                           const std::optional<std::string>& startupPrinter);
 
 } // namespace Main

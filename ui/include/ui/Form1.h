@@ -77,7 +77,6 @@ private:
     void restoreOptionButton(QRadioButton& option, const char* key, bool defaultValue);
     void restoreCheckBox(QCheckBox& box, const char* key);
     void addListColumn();
-    void rememberStartupPrinter();
     void wireFileList();
     void installPointers();
 
@@ -94,7 +93,6 @@ private:
     void PushButton4_Click();
     void PushButton6_Click();
     void PushButton9_Click();
-    void restoreStartupPrinter();
 
     Services m_services;
     modVCF::ConversionRun m_run;

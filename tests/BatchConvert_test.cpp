@@ -7,38 +7,22 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BatchRequest.h"
 #include "FakeDesktop.h"
 #include "FakePrinters.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
+#include "TextLines.h"
 #include "platform/RegistryStore.h"
 #include "ui/BatchConvert.h"
 
 namespace fs = std::filesystem;
 using BatchConvert::Mode;
+using testing_support::batchRequest;
+using testing_support::linesOf;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-// FieldChoice's order: names, addresses, phones, emails.
-BatchConvert::Request request(std::vector<std::string> paths, Mode mode = Mode::OneVcfToOnePdf,
-                              std::optional<std::string> outFolder = std::nullopt,
-                              BatchConvert::FieldChoice only = {}) {
-    BatchConvert::Request request;
-    request.mode = mode;
-    request.only = only;
-    request.outFolder = std::move(outFolder);
-    request.paths = std::move(paths);
-    return request;
-}
-
-Lines linesOf(const std::string& text) {
-    Lines lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Two cards in a folder of their own, converted with the window's routines and the real PDF
 // writer; only the clock is fast, so the pause after each page takes no time.
@@ -86,7 +70,7 @@ TEST_P(BatchConvertModes, WritesThePdfsOfTheModeAndNamesEach) {
     const ModeCase& c = GetParam();
     showProgress = true;
     const auto outFolder = c.toOutFolder ? std::optional(out) : std::nullopt;
-    EXPECT_EQ(convert(request({ann, bo}, c.mode, outFolder)), BatchConvert::AllWritten);
+    EXPECT_EQ(convert(batchRequest({ann, bo}, c.mode, outFolder)), BatchConvert::AllWritten);
 
     Lines expectedPdfs;
     for (const std::string& pdf : c.pdfs)
@@ -123,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, BatchConvertModes,
 
 TEST_F(BatchConvertTest, AFolderGivesAllItsFilesAndTheTickedFiltersApply) {
     const int status =
-        convert(request({cards}, Mode::ManyVcfsToOnePdf, out, {false, false, false, true}));
+        convert(batchRequest({cards}, Mode::ManyVcfsToOnePdf, out, {false, false, false, true}));
     EXPECT_EQ(status, BatchConvert::AllWritten);
     ASSERT_EQ(outLines(), Lines{out + "/contacts.pdf"});
     const std::string text = testing_support::pdfText(out + "/contacts.pdf");
@@ -134,14 +118,14 @@ TEST_F(BatchConvertTest, AFolderGivesAllItsFilesAndTheTickedFiltersApply) {
 
 TEST_F(BatchConvertTest, AMissingInputIsReportedAndTheRestConverted) {
     const std::string missing = cards + "/gone.vcf";
-    EXPECT_EQ(convert(request({missing, ann})), BatchConvert::SomethingReported);
+    EXPECT_EQ(convert(batchRequest({missing, ann})), BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), Lines{cards + "/Ann Lee.pdf"});
     EXPECT_EQ(errLines(),
               (Lines{"Cardpress: File or folder not found: " + missing, "Cardpress: Done."}));
 }
 
 TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
-    EXPECT_EQ(convert(request({ann}, Mode::OneVcfToOnePdf, dir + "/nowhere")),
+    EXPECT_EQ(convert(batchRequest({ann}, Mode::OneVcfToOnePdf, dir + "/nowhere")),
               BatchConvert::SomethingReported);
     EXPECT_TRUE(outLines().empty());
     EXPECT_EQ(errLines(), Lines{"Cardpress: Folder does not exist. Please select another folder."});
@@ -151,7 +135,7 @@ TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
 TEST_F(BatchConvertTest, APdfThatCannotBeWrittenIsReportedAndNotListed) {
     // A folder in the PDF's place stops the writer whoever runs the test.
     fs::create_directories(out + "/Ann Lee.pdf");
-    EXPECT_EQ(convert(request({ann, bo}, Mode::OneVcfToOnePdf, out)),
+    EXPECT_EQ(convert(batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out)),
               BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), Lines{out + "/Bo Chen.pdf"});
     const Lines err = errLines();
@@ -167,7 +151,7 @@ TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser writes into any folder";
     fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
-    const int status = convert(request({ann}, Mode::OneVcfToOnePdf, out));
+    const int status = convert(batchRequest({ann}, Mode::OneVcfToOnePdf, out));
     fs::permissions(out, fs::perms::owner_all);
     EXPECT_EQ(status, BatchConvert::SomethingReported);
     EXPECT_TRUE(outLines().empty());
@@ -178,7 +162,7 @@ TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
 
 TEST_F(BatchConvertTest, NothingToConvertIsReported) {
     fs::create_directories(dir + "/empty");
-    EXPECT_EQ(convert(request({dir + "/empty"})), BatchConvert::SomethingReported);
+    EXPECT_EQ(convert(batchRequest({dir + "/empty"})), BatchConvert::SomethingReported);
     EXPECT_EQ(errLines(), Lines{"Cardpress: No files added."});
 }
 

@@ -3,16 +3,17 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "PdfProbe.h"
 #include "Sandbox.h"
+#include "TextLines.h"
 #include "ui/CommandLine.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using testing_support::linesOf;
 
 namespace {
 
@@ -21,14 +22,6 @@ struct ProgramRun {
     std::string out;
     std::string err;
 };
-
-Lines linesOf(const std::string& text) {
-    Lines lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The built program, run as a user on a machine without a display would run it, with
 // settings of its own.

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "BatchRequest.h"
 #include "core/AppError.h"
 #include "ui/CommandLine.h"
 
 using BatchConvert::FieldChoice;
 using BatchConvert::Mode;
 using CommandLine::Action;
+using testing_support::batchRequest;
 
 namespace {
 
@@ -30,19 +32,8 @@ struct GoodCase {
     CommandLine::Arguments expected;
 };
 
-BatchConvert::Request request(std::vector<std::string> paths, Mode mode = Mode::OneVcfToOnePdf,
-                              std::optional<std::string> outFolder = std::nullopt,
-                              FieldChoice only = {}) {
-    BatchConvert::Request request;
-    request.mode = mode;
-    request.only = only;
-    request.outFolder = std::move(outFolder);
-    request.paths = std::move(paths);
-    return request;
-}
-
 CommandLine::Arguments window(std::vector<std::string> paths) {
-    return {.action = Action::OpenWindow, .request = request(std::move(paths))};
+    return {.action = Action::OpenWindow, .request = batchRequest(std::move(paths))};
 }
 
 CommandLine::Arguments convert(BatchConvert::Request request) {
@@ -64,19 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                  window({"/cards/a.vcf", full("cards/b dir"), full("c.vcf")})},
         GoodCase{"ConvertDefaultsToOnePdfPerFileBesideTheOriginal",
                  {"--convert", "/cards"},
-                 convert(request({"/cards"}))},
+                 convert(batchRequest({"/cards"}))},
         GoodCase{"OptionsInEitherSpellingAndOrder",
                  {"/a.vcf", "--out=out", "--mode", "table", "--only", "emails,names", "--convert",
                   "/b.vcf"},
-                 convert(request({"/a.vcf", "/b.vcf"}, Mode::ManyVcfsToTable, full("out"),
-                                 FieldChoice{true, false, false, true}))},
+                 convert(batchRequest({"/a.vcf", "/b.vcf"}, Mode::ManyVcfsToTable, full("out"),
+                                      FieldChoice{true, false, false, true}))},
         GoodCase{"ManyAndAllFilters",
                  {"--convert", "--mode=many", "--only=names,addresses,phones,emails", "/a.vcf"},
-                 convert(request({"/a.vcf"}, Mode::ManyVcfsToOnePdf, std::nullopt,
-                                 FieldChoice{true, true, true, true}))},
+                 convert(batchRequest({"/a.vcf"}, Mode::ManyVcfsToOnePdf, std::nullopt,
+                                      FieldChoice{true, true, true, true}))},
         GoodCase{"AfterADoubleDashEverythingIsAPath",
                  {"--convert", "--", "--out", "-"},
-                 convert(request({full("--out"), full("-")}))},
+                 convert(batchRequest({full("--out"), full("-")}))},
         GoodCase{"HelpWinsOverEverythingElse",
                  {"--convert", "--mode", "bogus", "--help"},
                  {.action = Action::ShowHelp, .request = {}}},

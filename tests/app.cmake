@@ -9,6 +9,8 @@ cardpress_add_suite(app_batch_tests
   BatchConvert_test.cpp
   GivenPaths_test.cpp
   CardpressProgram_test.cpp
+  support/BatchRequest.cpp
+  support/TextLines.cpp
   support/PdfProbe.cpp
   support/WindowHarness.cpp
   support/RecordingPageLoader.cpp

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/BatchConvert.h"
+
+namespace testing_support {
+
+// A conversion without a window as the command line asks for it. FieldChoice's order: names,
+// addresses, phones, emails.
+BatchConvert::Request batchRequest(std::vector<std::string> paths,
+                                   BatchConvert::Mode mode = BatchConvert::Mode::OneVcfToOnePdf,
+                                   std::optional<std::string> outFolder = std::nullopt,
+                                   BatchConvert::FieldChoice only = {});
+
+} // namespace testing_support

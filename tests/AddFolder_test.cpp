@@ -137,6 +137,11 @@ struct ListingFailure {
     std::vector<std::string> expected; // relative to the root, without the root itself
 };
 
+void PrintTo(const ListingFailure& c, std::ostream* os) {
+    *os << "error " << c.number
+        << (c.namesBeforeFailure ? " after naming a sub-folder" : " before naming any");
+}
+
 class ListingFailureTest : public ::testing::TestWithParam<ListingFailure> {};
 
 TEST_P(ListingFailureTest, DecidesWhetherTheFolderStaysInTheScan) {
@@ -209,6 +214,18 @@ struct NameCase {
     bool unusable;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    // Bytes outside printable ASCII as \xNN, so the case stays one readable line.
+    *os << '"';
+    for (const unsigned char byte : std::string(c.name)) {
+        if (byte >= 0x20 && byte < 0x7f)
+            *os << byte;
+        else
+            *os << "\\x" << std::hex << std::uppercase << static_cast<int>(byte) << std::dec;
+    }
+    *os << (c.unusable ? "\" unusable" : "\" usable");
+}
+
 class HasUnusableCharsTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(HasUnusableCharsTest, FindsControlCodesQuestionMarksAndBrokenText) {
@@ -232,6 +249,10 @@ struct PatternCase {
     std::string extension;
     std::string pattern;
 };
+
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << '"' << c.extension << '"';
+}
 
 class PatternTest : public ::testing::TestWithParam<PatternCase> {};
 

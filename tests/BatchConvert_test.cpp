@@ -63,6 +63,10 @@ struct ModeCase {
     Lines pdfs; // relative to the test folder
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BatchConvertModes : public BatchConvertTest,
                           public ::testing::WithParamInterface<ModeCase> {};
 

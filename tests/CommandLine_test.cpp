@@ -32,6 +32,10 @@ struct GoodCase {
     CommandLine::Arguments expected;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 CommandLine::Arguments window(std::vector<std::string> paths) {
     return {.action = Action::OpenWindow, .request = batchRequest(std::move(paths))};
 }
@@ -79,6 +83,10 @@ struct BadCase {
     Args arguments;
     const char* problem;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CommandLineBad : public ::testing::TestWithParam<BadCase> {};
 

@@ -105,6 +105,10 @@ struct FolderCase {
     bool accepted;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ConversionRunFolder : public ConversionRunTest,
                             public ::testing::WithParamInterface<FolderCase> {};
 

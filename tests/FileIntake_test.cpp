@@ -120,6 +120,10 @@ struct SelectionCase {
     std::size_t joinedLength;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class WindowsSelectionTest : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(WindowsSelectionTest, GivesOneRowPerFileWithSingleSeparators) {
@@ -256,6 +260,10 @@ struct ClearCase {
     bool busy;
     int rowsLeft;
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << (c.busy ? "busy" : "idle");
+}
 
 class PushButton7Test : public ::testing::TestWithParam<ClearCase> {};
 

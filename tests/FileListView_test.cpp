@@ -139,6 +139,10 @@ struct RemovalCase {
     Texts left;
 };
 
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+    *os << (c.busy ? "busy" : "idle");
+}
+
 class RemovalTest : public ListFixture, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(RemovalTest, DoubleClickRemovesTheSelectedRowUnlessBusy) {
@@ -238,6 +242,10 @@ struct ScrollCase {
     bool upwards; // swap onto the top visible row (else onto the bottom one)
     bool scrolls;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ScrollTest : public ListFixture, public ::testing::WithParamInterface<ScrollCase> {
 protected:

@@ -204,6 +204,10 @@ struct FolderChoice {
     const char* text1;
 };
 
+void PrintTo(const FolderChoice& c, std::ostream* os) {
+    *os << '"' << c.chosen << '"';
+}
+
 class Form1FolderButton : public ::testing::TestWithParam<FolderChoice> {};
 
 TEST_P(Form1FolderButton, SetsTheFolderWithOneTrailingSeparatorAndRemembersIt) {

@@ -112,6 +112,10 @@ struct UnreadableSetting {
     int line;
 };
 
+void PrintTo(const UnreadableSetting& c, std::ostream* os) {
+    *os << c.key << " = \"" << c.value << '"';
+}
+
 class Form1UnreadableSetting : public ::testing::TestWithParam<UnreadableSetting> {};
 
 // A value the control cannot take is reported; that control keeps its initial state and the

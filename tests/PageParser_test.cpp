@@ -55,6 +55,10 @@ struct ParseCase {
     const char* blocks;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const ParseCase parseCases[] = {
     {"a contact block of the list layout, picture line included",
      "<html><body>\r\n<img style='width:100px;height:100px' src='file:///tmp/c/Ann Lee.jpg'><br>"
@@ -133,6 +137,10 @@ struct AddressCase {
     const char* address;
     const char* path;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << '"' << c.address << '"';
+}
 
 const AddressCase addressCases[] = {
     {"file:///tmp/cardpress-1000/Ann Lee.jpg", "/tmp/cardpress-1000/Ann Lee.jpg"},

@@ -11,6 +11,10 @@ struct ShaperCase {
     const char* text; // words separated by single blanks
 };
 
+void PrintTo(const ShaperCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 // Plain text is set from the font's glyph table, the rest through the full layout; both
 // must agree on what a line can hold.
 const ShaperCase shaperCases[] = {

@@ -142,6 +142,10 @@ struct AskCase {
     bool outputFileSet;
 };
 
+void PrintTo(const AskCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class PdfWriterAsks : public PdfWriterPrinterTest, public ::testing::WithParamInterface<AskCase> {};
 
 TEST_P(PdfWriterAsks, ForAFileNameAndWritesNothingWhenCancelled) {
@@ -179,6 +183,10 @@ struct FailureCase {
     const char* target; // inside the test folder
     const char* reason;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PdfWriterFails : public PdfWriterPrinterTest,
                        public ::testing::WithParamInterface<FailureCase> {};

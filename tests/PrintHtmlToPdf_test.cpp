@@ -143,6 +143,10 @@ struct PauseCase {
     int readings;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WaitSecondsPause : public ::testing::TestWithParam<PauseCase> {};
 
 // The pause lasts as long whether or not midnight falls inside it.

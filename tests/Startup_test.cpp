@@ -17,6 +17,10 @@ struct BooleanCase {
     bool value;
 };
 
+void PrintTo(const BooleanCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class SettingBoolean : public ::testing::TestWithParam<BooleanCase> {};
 
 TEST_P(SettingBoolean, ReadsWordsAndNumbers) {
@@ -71,6 +75,10 @@ struct TitleCase {
     const char* product;
     const char* title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << '"' << c.product << '"';
+}
 
 class AppTitle : public ::testing::TestWithParam<TitleCase> {};
 

@@ -11,6 +11,10 @@ struct DecodeCase {
     std::string text;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class DecodeFileBytesTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeFileBytesTest, GivesUtf8Text) {

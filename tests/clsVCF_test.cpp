@@ -74,6 +74,10 @@ struct LineCase {
     std::optional<ExpectedError> error = std::nullopt;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class LineRuleTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineRuleTest, GivesTheRecord) {
@@ -252,6 +256,10 @@ struct FixtureCase {
     const char* photoFile = nullptr; // the image the photo must decode to, byte for byte
     std::optional<ExpectedError> error = std::nullopt;
 };
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class FixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 

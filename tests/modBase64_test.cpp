@@ -15,6 +15,10 @@ struct DecodeCase {
     int error = 0;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 std::string describeError(int number) {
     switch (number) {
     case 1:

@@ -96,6 +96,10 @@ struct FilterCase {
     std::vector<int> lines;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ContactBlockFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(ContactBlockFilter, WritesExactlyTheGroupsOfTheTickedBoxes) {

@@ -2,6 +2,7 @@
 
 #include "FakeDialogs.h"
 #include "FolderTree.h"
+#include "ListRows.h"
 #include "Sandbox.h"
 #include "platform/Settings.h"
 #include "ui/FileListView.h"
@@ -14,16 +15,10 @@ using testing_support::DialogKind;
 using testing_support::FakeDialogs;
 using testing_support::makeFiles;
 using testing_support::makeTempDir;
+using testing_support::rowsOf;
 using Rows = std::vector<std::string>;
 
 namespace {
-
-Rows rowsOf(const FileListView& list) {
-    Rows rows;
-    for (int row = 1; row <= list.rowCount(); ++row)
-        rows.push_back(list.rowText(row).toStdString());
-    return rows;
-}
 
 const std::string TooManyFiles =
     "You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button.";

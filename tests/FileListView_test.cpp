@@ -3,6 +3,7 @@
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FolderTree.h"
+#include "ListRows.h"
 #include "Sandbox.h"
 #include "ui/FileIntake.h"
 
@@ -19,15 +20,9 @@
 #include <gtest/gtest.h>
 
 using Texts = std::vector<std::string>;
+using testing_support::rowsOf;
 
 namespace {
-
-Texts textsOf(const FileListView& list) {
-    Texts texts;
-    for (int row = 1; row <= list.rowCount(); ++row)
-        texts.push_back(list.rowText(row).toStdString());
-    return texts;
-}
 
 // A shown list with the given rows, a fake screen cursor and a switchable busy state.
 class ListFixture : public ::testing::Test {
@@ -80,12 +75,12 @@ TEST_F(ListFixture, DraggingTheFirstRowSlowlyDownWalksItToTheEnd) {
     press(centreOf(1));
     EXPECT_TRUE(list.isDragging());
     moveTo(centreOf(2));
-    EXPECT_EQ(textsOf(list), (Texts{"B", "A", "C"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"B", "A", "C"}));
     EXPECT_EQ(selectedRow(), 2);
     moveTo(centreOf(3));
     release(centreOf(3));
 
-    EXPECT_EQ(textsOf(list), (Texts{"B", "C", "A"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"B", "C", "A"}));
     EXPECT_EQ(selectedRow(), 3);
     EXPECT_EQ(list.dragRow(), 3);
     EXPECT_FALSE(list.isDragging());
@@ -98,7 +93,7 @@ TEST_F(ListFixture, AFastMoveSwapsWithTheRowReachedOnly) {
     moveTo(centreOf(3));
     release(centreOf(3));
 
-    EXPECT_EQ(textsOf(list), (Texts{"C", "B", "A", "D"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"C", "B", "A", "D"}));
 }
 
 TEST_F(ListFixture, ARowWithTheSameTextIsNotSwapped) {
@@ -107,7 +102,7 @@ TEST_F(ListFixture, ARowWithTheSameTextIsNotSwapped) {
     press(centreOf(1));
     moveTo(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), (Texts{"A", "A", "B"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"A", "A", "B"}));
     EXPECT_EQ(list.dragRow(), 1);
     release(centreOf(2));
 }
@@ -119,7 +114,7 @@ TEST_F(ListFixture, MovingWithoutAPressedButtonSwapsNothing) {
 
     hover(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"A", "B", "C"}));
 }
 
 TEST_F(ListFixture, ThePathDraggedLastIsDraggedAgainFromAnEmptyPartOfTheList) {
@@ -131,7 +126,7 @@ TEST_F(ListFixture, ThePathDraggedLastIsDraggedAgainFromAnEmptyPartOfTheList) {
     moveTo(centreOf(2));
     release(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), (Texts{"B", "A", "C"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"B", "A", "C"}));
 }
 
 struct RemovalCase {
@@ -151,7 +146,7 @@ TEST_P(RemovalTest, DoubleClickRemovesTheSelectedRowUnlessBusy) {
 
     doubleClick(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), GetParam().left);
+    EXPECT_EQ(rowsOf(list), GetParam().left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Busy, RemovalTest,
@@ -161,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Busy, RemovalTest,
 TEST_F(ListFixture, ARemovedRowIsNeverDraggedAgain) {
     fill({"A", "B", "C"});
     doubleClick(centreOf(2));
-    ASSERT_EQ(textsOf(list), (Texts{"A", "C"}));
+    ASSERT_EQ(rowsOf(list), (Texts{"A", "C"}));
     EXPECT_EQ(list.dragRow(), 0);
 
     press(belowTheRows());
@@ -169,7 +164,7 @@ TEST_F(ListFixture, ARemovedRowIsNeverDraggedAgain) {
     moveTo(centreOf(2));
     release(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), (Texts{"A", "C"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"A", "C"}));
 }
 
 TEST_F(ListFixture, ClearingTheListForgetsTheDraggedRow) {
@@ -185,7 +180,7 @@ TEST_F(ListFixture, ClearingTheListForgetsTheDraggedRow) {
     moveTo(centreOf(2));
     release(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), (Texts{"X", "Y"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"X", "Y"}));
 }
 
 TEST_F(ListFixture, APressedRowShowsTheDragCursorUntilRelease) {
@@ -210,7 +205,7 @@ TEST_F(ListFixture, WithoutTheIconFileDraggingWorksTheSame) {
     moveTo(centreOf(2));
     release(centreOf(2));
 
-    EXPECT_EQ(textsOf(list), (Texts{"B", "A"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"B", "A"}));
 }
 
 TEST(FileListViewPointer, MovingOverTheListResetsTheWindowsPointerUnlessBusy) {
@@ -305,7 +300,7 @@ TEST_F(ListFixture, ASwapOntoTheFirstRowScrollsNothing) {
     moveTo(centreOf(1));
     release(centreOf(1));
 
-    EXPECT_EQ(textsOf(list), (Texts{"B", "A", "C"}));
+    EXPECT_EQ(rowsOf(list), (Texts{"B", "A", "C"}));
     EXPECT_EQ(list.verticalScrollBar()->value(), scrolledBefore);
 }
 
@@ -346,7 +341,7 @@ TEST_F(DropTest, TextAndWebAddressesAreRefused) {
 
     EXPECT_FALSE(dragAndDrop(list, text));
     EXPECT_FALSE(dragAndDrop(list, web));
-    EXPECT_EQ(textsOf(list), Texts{"earlier.vcf"});
+    EXPECT_EQ(rowsOf(list), Texts{"earlier.vcf"});
 }
 
 TEST_F(DropTest, DroppedFilesAndFoldersAreAddedInTheOrderOfTheDrop) {
@@ -361,7 +356,7 @@ TEST_F(DropTest, DroppedFilesAndFoldersAreAddedInTheOrderOfTheDrop) {
 
     EXPECT_TRUE(dragAndDrop(list, files));
 
-    EXPECT_EQ(textsOf(list),
+    EXPECT_EQ(rowsOf(list),
               (Texts{"earlier.vcf", root + "/a.vcf", root + "/Folder/b.vcf",
                      root + "/Folder/Sub/d.txt", root + "/notes.txt", root + "/missing.vcf"}));
     EXPECT_TRUE(dialogs.records().empty());

@@ -8,6 +8,7 @@ cardpress_add_suite(ui_intake_tests
   FileListView_test.cpp
   PointerRules_test.cpp
   support/FolderTree.cpp
+  support/ListRows.cpp
   LIBS cardpress_ui Qt6::Test)
 
 # The main window, its start-up and buttons, the conversion run and the sample files.

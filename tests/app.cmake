@@ -12,6 +12,7 @@ cardpress_add_suite(app_batch_tests
   support/BatchRequest.cpp
   support/TextLines.cpp
   support/PdfProbe.cpp
+  support/PopplerTool.cpp
   support/WindowHarness.cpp
   support/RecordingPageLoader.cpp
   LIBS cardpress_ui Qt6::Test)

@@ -8,4 +8,5 @@ cardpress_add_suite(engine_tests
   PageLoader_test.cpp
   support/PdfInfo.cpp
   support/PdfProbe.cpp
+  support/PopplerTool.cpp
   LIBS cardpress_render)

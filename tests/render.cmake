@@ -18,4 +18,5 @@ cardpress_add_suite(render_pdf_tests
   support/RecordingPageLoader.cpp
   support/ConversionHarness.cpp
   support/PdfProbe.cpp
+  support/PopplerTool.cpp
   LIBS cardpress_render)

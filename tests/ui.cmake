@@ -28,4 +28,5 @@ cardpress_add_suite(ui_window_pdf_tests
   support/WindowHarness.cpp
   support/RecordingPageLoader.cpp
   support/PdfProbe.cpp
+  support/PopplerTool.cpp
   LIBS cardpress_ui Qt6::Test)

@@ -1,24 +1,14 @@
 #include "PdfInfo.h"
 
-#include <QProcess>
+#include "PopplerTool.h"
+
 #include <QStringList>
 
 #include <sstream>
-#include <stdexcept>
 
 namespace testing_support {
 
 namespace {
-
-std::string popplerOutput(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        throw std::runtime_error(tool.toStdString() +
-                                 " failed: " + process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput().toStdString();
-}
 
 std::string afterLabel(const std::string& line, const std::string& label) {
     const std::size_t start = line.find_first_not_of(' ', label.size());
@@ -43,14 +33,11 @@ PdfInfo pdfInfo(const std::string& pdfPath) {
 }
 
 std::vector<PdfFont> pdfFonts(const std::string& pdfPath) {
-    std::istringstream lines(popplerOutput("pdffonts", {QString::fromStdString(pdfPath)}));
     std::vector<PdfFont> fonts;
-    std::string line;
-    std::getline(lines, line); // the two heading lines
-    std::getline(lines, line);
-    while (std::getline(lines, line)) {
+    for (const std::string& row :
+         listingRows(popplerOutput("pdffonts", {QString::fromStdString(pdfPath)}))) {
         // name type... encoding emb sub uni object ID: read from the end, as the type has blanks
-        std::istringstream fields(line);
+        std::istringstream fields(row);
         std::vector<std::string> words;
         for (std::string word; fields >> word;)
             words.push_back(word);
@@ -61,15 +48,11 @@ std::vector<PdfFont> pdfFonts(const std::string& pdfPath) {
 }
 
 std::vector<int> pdfImageObjects(const std::string& pdfPath) {
-    std::istringstream lines(
-        popplerOutput("pdfimages", {"-list", QString::fromStdString(pdfPath)}));
     std::vector<int> objects;
-    std::string line;
-    std::getline(lines, line); // the two heading lines
-    std::getline(lines, line);
-    while (std::getline(lines, line)) {
+    for (const std::string& row :
+         listingRows(popplerOutput("pdfimages", {"-list", QString::fromStdString(pdfPath)}))) {
         // page num type width height color comp bpc enc interp object ...
-        std::istringstream fields(line);
+        std::istringstream fields(row);
         std::string field;
         for (int column = 0; column < 10 && fields >> field; ++column) {
         }

@@ -1,46 +1,32 @@
 #include "PdfProbe.h"
 
+#include "PopplerTool.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <sstream>
-#include <stdexcept>
 
 namespace testing_support {
 
-namespace {
-
-std::string runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed on " +
-                                 arguments.join(' ').toStdString());
-    return process.readAllStandardOutput().toStdString();
-}
-
-} // namespace
-
 std::string pdfText(const std::string& pdfPath) {
-    return runTool("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
+    return popplerOutput("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
 }
 
 std::string pdfLayoutText(const std::string& pdfPath) {
-    return runTool("pdftotext", {"-layout", "-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
+    return popplerOutput("pdftotext",
+                         {"-layout", "-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
 }
 
 std::vector<PdfImage> pdfImages(const std::string& pdfPath) {
-    std::istringstream listing(runTool("pdfimages", {"-list", QString::fromStdString(pdfPath)}));
     std::vector<PdfImage> images;
-    std::string line;
-    // Two heading lines, then: page num type width height ...
-    for (int heading = 0; heading < 2 && std::getline(listing, line); ++heading) {
-    }
-    while (std::getline(listing, line)) {
-        std::istringstream fields(line);
+    for (const std::string& row :
+         listingRows(popplerOutput("pdfimages", {"-list", QString::fromStdString(pdfPath)}))) {
+        // page num type width height ...
+        std::istringstream fields(row);
         int page = 0, num = 0;
         std::string type;
         PdfImage image;
@@ -52,7 +38,7 @@ std::vector<PdfImage> pdfImages(const std::string& pdfPath) {
 
 std::vector<std::string> pdfImageCentreColours(const std::string& pdfPath) {
     QTemporaryDir folder;
-    runTool("pdfimages", {"-png", QString::fromStdString(pdfPath), folder.filePath("image")});
+    popplerOutput("pdfimages", {"-png", QString::fromStdString(pdfPath), folder.filePath("image")});
     std::vector<std::string> colours;
     const QStringList files =
         QDir(folder.path()).entryList({"image-*.png"}, QDir::Files, QDir::Name);

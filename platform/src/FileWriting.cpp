@@ -1,5 +1,6 @@
 #include "platform/Main.h"
 
+#include "FileDescriptor.h"
 #include "FileErrors.h"
 #include "platform/EventPump.h"
 
@@ -11,28 +12,6 @@
 namespace Main {
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    // Closes now, so that a failure to close is seen; returns errno or 0.
-    int close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 // Writes all bytes; returns errno or 0.
 int writeAll(int fd, const std::string& bytes) {
@@ -52,7 +31,8 @@ int writeAll(int fd, const std::string& bytes) {
 } // namespace
 
 void WriteTextFile(const std::string& path, const std::string& content) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    cardpress::detail::FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
         throw cardpress::detail::fileError(errno, path, "WriteTextFile");
     int error = writeAll(file.get(), content + "\r\n");

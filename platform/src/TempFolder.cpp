@@ -1,5 +1,6 @@
 #include "platform/TempFolder.h"
 
+#include "FileDescriptor.h"
 #include "core/AppError.h"
 
 #include <cerrno>
@@ -25,25 +26,10 @@ std::string tempBase() {
     return tmpdir && *tmpdir ? tmpdir : "/tmp";
 }
 
-class FolderHandle {
-public:
-    explicit FolderHandle(int fd) : m_fd(fd) {}
-    ~FolderHandle() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // Checks the folder through one open handle, so that what is checked is what is used: a
 // real folder (a planted link is refused), ours, and closed to everybody else.
 void ensurePrivate(const std::string& folder) {
-    const FolderHandle handle(
+    const detail::FileDescriptor handle(
         ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (handle.get() < 0)
         throw unsafeFolder(folder,

@@ -2,19 +2,12 @@
 
 # The command line: its arguments, conversions without a window, the paths given to the
 # window, and the built program itself run as a user would run it.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 cardpress_add_suite(app_batch_tests
   CommandLine_test.cpp
   StreamDialogs_test.cpp
   BatchConvert_test.cpp
   GivenPaths_test.cpp
   CardpressProgram_test.cpp
-  support/BatchRequest.cpp
-  support/TextLines.cpp
-  support/PdfProbe.cpp
-  support/PopplerTool.cpp
-  support/WindowHarness.cpp
-  support/RecordingPageLoader.cpp
   LIBS cardpress_ui Qt6::Test)
 add_dependencies(app_batch_tests cardpress)
 target_compile_definitions(app_batch_tests PRIVATE CARDPRESS_PROGRAM="$<TARGET_FILE:cardpress>")

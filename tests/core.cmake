@@ -4,5 +4,4 @@ cardpress_add_suite(core_tests
   VcfReading_test.cpp
   modBase64_test.cpp
   TextDecoding_test.cpp
-  support/RecordFields.cpp
   LIBS cardpress_core)

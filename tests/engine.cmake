@@ -6,7 +6,4 @@ cardpress_add_suite(engine_tests
   PageTableLayout_test.cpp
   PdfWriterPrinter_test.cpp
   PageLoader_test.cpp
-  support/PdfInfo.cpp
-  support/PdfProbe.cpp
-  support/PopplerTool.cpp
   LIBS cardpress_render)

@@ -5,18 +5,9 @@ cardpress_add_suite(render_tests
   PhotoFile_test.cpp
   PrintHtmlToPdf_test.cpp
   modVCF_convert_test.cpp
-  support/FakeConversionView.cpp
-  support/RecordingPageLoader.cpp
-  support/ConversionHarness.cpp
-  support/ContactText.cpp
   LIBS cardpress_render)
 
 # From vCard files to PDF files through the real page loader, read back with poppler.
 cardpress_add_suite(render_pdf_tests
   modVCF_pdf_test.cpp
-  support/FakeConversionView.cpp
-  support/RecordingPageLoader.cpp
-  support/ConversionHarness.cpp
-  support/PdfProbe.cpp
-  support/PopplerTool.cpp
   LIBS cardpress_render)

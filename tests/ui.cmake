@@ -1,14 +1,11 @@
 # ui suites
 
 # File intake: folder scans on real folder trees, the list's drag and drop, pointer rules.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 cardpress_add_suite(ui_intake_tests
   AddFolder_test.cpp
   FileIntake_test.cpp
   FileListView_test.cpp
   PointerRules_test.cpp
-  support/FolderTree.cpp
-  support/ListRows.cpp
   LIBS cardpress_ui Qt6::Test)
 
 # The main window, its start-up and buttons, the conversion run and the sample files.
@@ -18,15 +15,9 @@ cardpress_add_suite(ui_window_tests
   ConversionRun_test.cpp
   Samples_test.cpp
   Startup_test.cpp
-  support/WindowHarness.cpp
-  support/RecordingPageLoader.cpp
   LIBS cardpress_ui Qt6::Test)
 
 # The shipped samples through the window down to PDF files, read back with poppler.
 cardpress_add_suite(ui_window_pdf_tests
   Form1_pdf_test.cpp
-  support/WindowHarness.cpp
-  support/RecordingPageLoader.cpp
-  support/PdfProbe.cpp
-  support/PopplerTool.cpp
   LIBS cardpress_ui Qt6::Test)

@@ -2,13 +2,19 @@
 
 #include "platform/EventPump.h"
 
+#include <algorithm>
+
 namespace modVCF {
+
+double progressPercent(int row, int rowsNow) {
+    if (rowsNow <= 0)
+        return 100.0;
+    return std::clamp(100.0 * row / rowsNow, 0.0, 100.0);
+}
 
 void showListProgress(ConversionView& view, int row) {
     cardpress::pumpEvents();
-    const int rowsNow = view.rowCount();
-    if (rowsNow > 0)
-        view.setProgressValue(static_cast<double>(row) / rowsNow * 100.0);
+    view.setProgressValue(progressPercent(row, view.rowCount()));
 }
 
 } // namespace modVCF

@@ -4,8 +4,8 @@
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
 #include "platform/Main.h"
+#include "render/ListProgress.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace modVCF {
@@ -47,14 +47,6 @@ private:
     bool& m_flag;
 };
 
-// The share of the list reached with row `row`, against the rows listed now: rows added during
-// the run lower it, and it never leaves the bar's range.
-double progressPercent(int row, int rowsNow) {
-    if (rowsNow <= 0)
-        return 100.0;
-    return std::clamp(100.0 * row / rowsNow, 0.0, 100.0);
-}
-
 void tell(cardpress::Dialogs& dialogs, const std::string& text) {
     dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::None);
 }
@@ -71,11 +63,11 @@ RunResult ConversionRun::start(RunView& view) {
         return result;
     }
     const ConvertingFlag flag(m_converting);
-    if (refusesToStart(view, result))
-        return result;
-
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.PushButton2_Click",
                                               .form = cardpress::ReportForm::Short});
+    if (refusesToStart(view, trap, result))
+        return result;
+
     ConversionContext context{.view = view,
                               .dialogs = m_services.dialogs,
                               .printers = m_services.printers,
@@ -100,9 +92,7 @@ RunResult ConversionRun::start(RunView& view) {
     return result;
 }
 
-bool ConversionRun::refusesToStart(RunView& view, RunResult& result) {
-    cardpress::Trap trap(m_services.dialogs, {.location = "Form1.PushButton2_Click",
-                                              .form = cardpress::ReportForm::Short});
+bool ConversionRun::refusesToStart(RunView& view, cardpress::Trap& trap, RunResult& result) {
     bool refused = false;
     trap.step(CheckFilesLabel, [&] {
         if (view.rowCount() == 0) {

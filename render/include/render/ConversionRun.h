@@ -75,7 +75,7 @@ public:
     bool Converting() const { return m_converting; }
 
 private:
-    bool refusesToStart(RunView& view, RunResult& result);
+    bool refusesToStart(RunView& view, cardpress::Trap& trap, RunResult& result);
     void convertEachFile(RunView& view, ConversionContext& context, cardpress::Trap& trap);
     void convertAllToOne(RunView& view, ConversionContext& context, cardpress::Trap& trap);
 

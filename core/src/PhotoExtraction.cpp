@@ -25,10 +25,6 @@ bool isData(char c) {
     return c != ' ' && c != '\r' && c != '\n' && c != '\t';
 }
 
-char upperChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Where each spelling of a header (in any case) followed by ":" first occurs, as data starts.
 // The pattern ends in its only colon, so its occurrences never overlap.
 std::map<std::string, std::size_t, std::less<>> firstStartsOfSpellings(std::string_view text,

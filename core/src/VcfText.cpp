@@ -6,15 +6,15 @@ namespace vcf {
 
 namespace {
 
-char upperChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool sameLetter(char textChar, char upperLetter) {
     return upperChar(textChar) == upperLetter;
 }
 
 } // namespace
+
+char upperChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string_view trimSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');

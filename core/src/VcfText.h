@@ -8,6 +8,8 @@
 // Text helpers of the vCard line rules. Case-insensitive tests work on ASCII letters only.
 namespace vcf {
 
+char upperChar(char c);
+
 // Removes leading and trailing spaces only; tabs and other white space stay.
 std::string_view trimSpaces(std::string_view text);
 std::string removeCR(std::string_view text);

@@ -10,10 +10,10 @@
 namespace modVCF {
 
 std::string contactBaseName(const clsVCF& contact) {
-    std::string name = KeepPrintableASCII(contact.FirstName() + " " + contact.LastName());
-    for (const char unsafe : std::string("/\\*:?<>|"))
-        name.erase(std::remove(name.begin(), name.end(), unsafe), name.end());
-    return name;
+    // Separators and characters Windows file names cannot hold would put the file elsewhere
+    // or fail to create it.
+    return StringSieve(KeepPrintableASCII(contact.FirstName() + " " + contact.LastName()),
+                       "/\\*:?<>|", false);
 }
 
 std::string destinationFolder(const ConversionView& view, const std::string& sourcePath) {

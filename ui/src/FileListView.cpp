@@ -1,12 +1,13 @@
 #include "ui/FileListView.h"
 
+#include "ui/Startup.h"
+
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QUrl>
 
 #include <algorithm>
@@ -164,10 +165,8 @@ void FileListView::startRowDrag(QTreeWidgetItem* clicked) {
 void FileListView::showDragCursor() {
     if (!m_dragCursorLoaded) {
         m_dragCursorLoaded = true;
-        const QPixmap image(m_dragCursorFile);
         // Without the icon the pointer keeps its ordinary image; dragging works the same.
-        if (!image.isNull())
-            m_dragCursor = QCursor(image, 0, 0);
+        m_dragCursor = loadCursorFile(m_dragCursorFile);
     }
     if (m_dragCursor)
         viewport()->setCursor(*m_dragCursor);

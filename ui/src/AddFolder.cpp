@@ -50,10 +50,6 @@ bool endsWithSeparator(const std::string& folder) {
     return !folder.empty() && folder.back() == Main::NativeSeparator;
 }
 
-std::string withTrailingSeparator(const std::string& folder) {
-    return endsWithSeparator(folder) ? folder : folder + Main::NativeSeparator;
-}
-
 bool isDriveRoot(const std::string& folder) {
     const bool posixRoot = folder == std::string(1, Main::NativeSeparator);
     const bool windowsRoot = folder.size() == 3 && folder[1] == ':' &&
@@ -158,6 +154,10 @@ bool listsBefore(const std::string& a, const std::string& b) {
 }
 
 } // namespace
+
+std::string withTrailingSeparator(const std::string& folder) {
+    return endsWithSeparator(folder) ? folder : folder + Main::NativeSeparator;
+}
 
 std::size_t characterCount(const std::string& utf8) {
     return QString::fromUtf8(utf8).toStdU32String().size();

@@ -7,6 +7,7 @@
 #include "platform/PrinterSelection.h"
 #include "platform/Samples.h"
 #include "platform/Settings.h"
+#include "ui/AddFolder.h"
 #include "ui/FileIntake.h"
 #include "ui/FileListView.h"
 #include "ui/SettingValues.h"
@@ -39,12 +40,6 @@ private:
 
 void tell(cardpress::Dialogs& dialogs, const std::string& text) {
     dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::None);
-}
-
-std::string withTrailingSeparator(const std::string& folder) {
-    if (!folder.empty() && folder.back() == Main::NativeSeparator)
-        return folder;
-    return folder + Main::NativeSeparator;
 }
 
 } // namespace
@@ -162,7 +157,9 @@ void Form1::PushButton9_Click() {
     if (chosen.empty())
         return;
     trap.step(104, [&] { m_services.settings.write("LastFolderDot", chosen); });
-    trap.step(106, [&] { Text1->setText(QString::fromStdString(withTrailingSeparator(chosen))); });
+    trap.step(106, [&] {
+        Text1->setText(QString::fromStdString(AddFolder::withTrailingSeparator(chosen)));
+    });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -99,12 +99,12 @@ void Form1::restoreOptions(cardpress::Trap& trap) {
         Text1->setText(
             QString::fromStdString(m_services.settings.read("Text1", Main::GetDesktopFolder())));
     });
-    trap.step(122, [&] { restoreCheckBox(*Check1, "Check1"); });
+    trap.step(122, [&] { restoreCheckBox(*Check1, "Check1", "1"); });
     trap.step(124, [&] { enableTableOption(); });
-    trap.step(126, [&] { restoreCheckBox(*Check3, "Emails Only"); });
-    trap.step(128, [&] { restoreCheckBox(*Check4, "Phone Numbers Only"); });
-    trap.step(130, [&] { restoreCheckBox(*Check6, "Names Only"); });
-    trap.step(132, [&] { restoreCheckBox(*Check8, "Addresses Only"); });
+    trap.step(126, [&] { restoreCheckBox(*Check3, "Emails Only", "0"); });
+    trap.step(128, [&] { restoreCheckBox(*Check4, "Phone Numbers Only", "0"); });
+    trap.step(130, [&] { restoreCheckBox(*Check6, "Names Only", "0"); });
+    trap.step(132, [&] { restoreCheckBox(*Check8, "Addresses Only", "0"); });
     trap.step(134, [&] { restoreOptionButton(*Option3, "Option3", true); });
     trap.step(136, [&] { restoreOptionButton(*Option4, "Option4", false); });
     trap.step(138, [&] { enableFolderChoice(); });
@@ -115,8 +115,7 @@ void Form1::restoreOptionButton(QRadioButton& option, const char* key, bool defa
     selectOption(option, SettingValues::toBoolean(stored));
 }
 
-void Form1::restoreCheckBox(QCheckBox& box, const char* key) {
-    const char* defaultValue = &box == Check1 ? "1" : "0";
+void Form1::restoreCheckBox(QCheckBox& box, const char* key, const char* defaultValue) {
     setCheckBoxValue(box, SettingValues::toInteger16(m_services.settings.read(key, defaultValue)));
 }
 

@@ -75,7 +75,7 @@ private:
     void maybeOpenHomePage();
     void restoreOptions(cardpress::Trap& trap);
     void restoreOptionButton(QRadioButton& option, const char* key, bool defaultValue);
-    void restoreCheckBox(QCheckBox& box, const char* key);
+    void restoreCheckBox(QCheckBox& box, const char* key, const char* defaultValue);
     void addListColumn();
     void wireFileList();
     void installPointers();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "core/TextDecoding.h"
 
@@ -73,9 +74,9 @@ std::string clsVCF::ReadVcfText(const std::string& path) {
         throw AppError(ErrorNumber::PathFileAccessError,
                        "Path/File access error: " + path + " is not a regular file.", Source);
     const std::uintmax_t size = fs::file_size(path, error);
-    const std::string bytes = readWholeFile(path, error ? 0 : size);
+    std::string bytes = readWholeFile(path, error ? 0 : size);
     // The text holds no colon, so nothing is taken from an empty file.
     if (bytes.empty())
         return "empty file";
-    return TextDecoding::decodeFileBytes(bytes);
+    return TextDecoding::decodeFileBytes(std::move(bytes));
 }

@@ -134,14 +134,14 @@ std::string utf16leToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string decodeFileBytes(std::string_view bytes) {
+std::string decodeFileBytes(std::string bytes) {
     if (bytes.empty())
         return {};
     const auto first = static_cast<unsigned char>(bytes.front());
     if (first == 0xFF || first == 0xFE)
         return utf16leToUtf8(bytes);
     if (isValidUtf8(bytes))
-        return std::string(bytes);
+        return bytes;
     return windows1252ToUtf8(bytes);
 }
 

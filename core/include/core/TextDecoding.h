@@ -6,8 +6,9 @@
 namespace TextDecoding {
 
 // The text of a vCard file as UTF-8: UTF-16LE when the first byte is 0xFF or 0xFE (the
-// byte-order mark stays as U+FEFF), otherwise UTF-8 when valid, else Windows-1252.
-std::string decodeFileBytes(std::string_view bytes);
+// byte-order mark stays as U+FEFF), otherwise UTF-8 when valid, else Windows-1252. Valid
+// UTF-8 is handed back as it came, without a copy of the whole file.
+std::string decodeFileBytes(std::string bytes);
 
 bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);

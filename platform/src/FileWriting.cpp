@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@ namespace Main {
 namespace {
 
 // Writes all bytes; returns errno or 0.
-int writeAll(int fd, const std::string& bytes) {
+int writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -35,7 +36,10 @@ void WriteTextFile(const std::string& path, const std::string& content) {
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
         throw cardpress::detail::fileError(errno, path, "WriteTextFile");
-    int error = writeAll(file.get(), content + "\r\n");
+    // The line end goes in a write of its own: a page or photo is not copied to gain it.
+    int error = writeAll(file.get(), content);
+    if (error == 0)
+        error = writeAll(file.get(), "\r\n");
     const int closeError = file.close();
     if (error == 0)
         error = closeError;

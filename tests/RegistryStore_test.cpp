@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +66,20 @@ TEST(RegistryStore, AStoreThatCannotBeWrittenRaisesAnErrorNamingIt) {
     } catch (const AppError& e) {
         EXPECT_NE(e.description().find(store.filePath()), std::string::npos);
     }
+}
+
+TEST(RegistryStore, AStoreThatCannotBeReadKeepsItsValuesInsteadOfBeingReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const std::string file = testing_support::makeTempDir("reg-unreadable") + "/registry.ini";
+    cardpress::RegistryStore(file).setValue(WriterKey, "BypassSaveAs", "1");
+    // Writable but not readable: replacing it would succeed and lose what it held.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    EXPECT_THROW(cardpress::RegistryStore(file).setValue(WriterKey, "OutputFile", "a.pdf"),
+                 AppError);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    EXPECT_EQ(cardpress::RegistryStore(file).value(WriterKey, "BypassSaveAs"), "1");
 }
 
 } // namespace

@@ -90,10 +90,26 @@ std::vector<Section> load(const std::string& filePath) {
     return parse(file.readAll().toStdString());
 }
 
-AppError writeError(const std::string& filePath, const QString& reason) {
+AppError storeError(const char* action, const std::string& filePath, const QString& reason) {
     return AppError(ErrorNumber::PathFileAccessError,
-                    "Cannot write the registry store " + filePath + ": " + reason.toStdString(),
+                    std::string("Cannot ") + action + " the registry store " + filePath + ": " +
+                        reason.toStdString(),
                     "RegistryStore");
+}
+
+AppError writeError(const std::string& filePath, const QString& reason) {
+    return storeError("write", filePath, reason);
+}
+
+// Before a change: a store that exists but cannot be read must not be replaced by one that
+// holds only the new value.
+std::vector<Section> loadForUpdate(const std::string& filePath) {
+    QFile file(QString::fromStdString(filePath));
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw storeError("read", filePath, file.errorString());
+    return parse(file.readAll().toStdString());
 }
 
 // Written to a temporary file and renamed into place, so a reader never sees half a file.
@@ -123,7 +139,7 @@ RegistryStore::RegistryStore(std::string filePath) : m_filePath(std::move(filePa
 
 void RegistryStore::setValue(const std::string& key, const std::string& name,
                              const std::string& value) {
-    std::vector<Section> sections = load(m_filePath);
+    std::vector<Section> sections = loadForUpdate(m_filePath);
     auto section = std::find_if(sections.begin(), sections.end(),
                                 [&](const Section& s) { return sameName(s.key, key); });
     if (section == sections.end())

@@ -49,4 +49,10 @@ std::string NormalizePath(const std::string& path, char sep) {
     return collapsePairs(path, sep);
 }
 
+std::string withTrailingSeparator(const std::string& folder, char sep) {
+    if (!folder.empty() && folder.back() == sep)
+        return folder;
+    return folder + sep;
+}
+
 } // namespace Main

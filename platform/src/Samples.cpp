@@ -85,12 +85,6 @@ std::vector<std::string> splitAtSeparator(const std::string& text) {
     return parts;
 }
 
-std::string withTrailingSeparator(const std::string& folder) {
-    if (!folder.empty() && folder.back() == NativeSeparator)
-        return folder;
-    return folder + NativeSeparator;
-}
-
 } // namespace
 
 std::string SamplesFolder() {

@@ -155,10 +155,6 @@ bool listsBefore(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::string withTrailingSeparator(const std::string& folder) {
-    return endsWithSeparator(folder) ? folder : folder + Main::NativeSeparator;
-}
-
 std::size_t characterCount(const std::string& utf8) {
     return QString::fromUtf8(utf8).toStdU32String().size();
 }
@@ -243,7 +239,8 @@ void addFilesOfQueue(const FolderQueue& queue, const std::string& pattern, const
             if (name.empty() || name.front() == '~')
                 continue;
             try {
-                const std::string path = Main::NormalizePath(withTrailingSeparator(folder) + name);
+                const std::string path =
+                    Main::NormalizePath(Main::withTrailingSeparator(folder) + name);
                 if (!isAddableFile(path))
                     continue;
                 appendRow(path);
@@ -261,7 +258,7 @@ void addFilesOfQueue(const FolderQueue& queue, const std::string& pattern, const
 void addFolderTree(const std::string& folder, const std::string& pattern,
                    cardpress::Dialogs& dialogs, const RowSink& appendRow,
                    const FailureSink& onFailure) {
-    FolderQueue queue{withTrailingSeparator(folder)};
+    FolderQueue queue{Main::withTrailingSeparator(folder)};
     GetSubDirectories2016(queue, true, dialogs);
     addFilesOfQueue(queue, pattern, appendRow, onFailure);
 }

@@ -7,7 +7,6 @@
 #include "platform/PrinterSelection.h"
 #include "platform/Samples.h"
 #include "platform/Settings.h"
-#include "ui/AddFolder.h"
 #include "ui/FileIntake.h"
 #include "ui/FileListView.h"
 #include "ui/SettingValues.h"
@@ -157,9 +156,8 @@ void Form1::PushButton9_Click() {
     if (chosen.empty())
         return;
     trap.step(104, [&] { m_services.settings.write("LastFolderDot", chosen); });
-    trap.step(106, [&] {
-        Text1->setText(QString::fromStdString(AddFolder::withTrailingSeparator(chosen)));
-    });
+    trap.step(106,
+              [&] { Text1->setText(QString::fromStdString(Main::withTrailingSeparator(chosen))); });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,8 @@ std::string GetFileName(const std::string& path, char sep = NativeSeparator);
 std::string GetFolderPath(const std::string& path, char sep = NativeSeparator);
 std::string StripExtension(const std::string& name);
 std::string NormalizePath(const std::string& path, char sep = NativeSeparator);
+// The folder path ending in the separator, added when missing.
+std::string withTrailingSeparator(const std::string& folder, char sep = NativeSeparator);
 
 bool IsFilePresent(const std::string& path);
 bool FolderExists(const std::string& path);

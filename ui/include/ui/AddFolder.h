@@ -28,9 +28,6 @@ using SubFolderLister = std::function<void(
 void listSubFoldersOnDisk(const std::string& folder,
                           const std::function<void(const std::string& name)>& onName);
 
-// The folder path ending in the native separator, added when missing.
-std::string withTrailingSeparator(const std::string& folder);
-
 // Characters, not bytes, of a UTF-8 text: the limits on paths and selections count these.
 std::size_t characterCount(const std::string& utf8);
 

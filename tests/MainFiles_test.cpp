@@ -97,13 +97,13 @@ TEST(GetAttributes, AMissingPathRaisesAnErrorNamingIt) {
 
 TEST(ListFiles, MatchesTheWildcardWithoutRegardToCaseAndDropsFolders) {
     const std::string dir = makeTempDir("list");
-    for (const char* name : {"a.vcf", "B.VCF", ".hidden.vcf", "c.vcf.bak", "d.txt", "e.Vcf"})
+    for (const char* name : {"e.Vcf", "a.vcf", "B.VCF", ".hidden.vcf", "c.vcf.bak", "d.txt"})
         writeFileBytes(dir + "/" + name, "x");
     fs::create_directory(dir + "/folder.vcf");
 
-    std::vector<std::string> names = Main::ListFiles(dir, "*.vcf");
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".hidden.vcf", "B.VCF", "a.vcf", "e.Vcf"}));
+    // Listed as a Windows file system lists them: case-insensitive order.
+    EXPECT_EQ(Main::ListFiles(dir, "*.vcf"),
+              (std::vector<std::string>{".hidden.vcf", "a.vcf", "B.VCF", "e.Vcf"}));
 }
 
 TEST(ListFiles, QuestionMarkStandsForOneWholeCharacter) {

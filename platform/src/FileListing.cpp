@@ -3,6 +3,7 @@
 #include "FileErrors.h"
 #include "Wildcard.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <memory>
@@ -23,11 +24,24 @@ DirHandle openFolder(const std::string& folder) {
     return dir;
 }
 
+std::string foldedAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return text;
+}
+
 } // namespace
+
+bool listsBefore(const std::string& a, const std::string& b) {
+    const std::string foldedA = foldedAscii(a);
+    const std::string foldedB = foldedAscii(b);
+    return foldedA != foldedB ? foldedA < foldedB : a < b;
+}
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern,
                                    char sep) {
-    const std::string prefix = folder.empty() || folder.back() != sep ? folder + sep : folder;
+    const std::string prefix = withTrailingSeparator(folder, sep);
     const DirHandle dir = openFolder(prefix);
     std::vector<std::string> names;
     errno = 0;
@@ -40,6 +54,7 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     }
     if (errno != 0)
         throw cardpress::detail::fileError(errno, folder, "ListFiles");
+    std::sort(names.begin(), names.end(), listsBefore);
     return names;
 }
 

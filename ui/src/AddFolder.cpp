@@ -139,20 +139,6 @@ AppError listingError(const std::error_code& error, const std::string& folder) {
     return AppError(ErrorNumber::PathFileAccessError, "Path/File access error: " + folder, source);
 }
 
-std::string foldedAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
-
-// Windows file systems list names in case-insensitive order; Linux ones in no useful order.
-bool listsBefore(const std::string& a, const std::string& b) {
-    const std::string foldedA = foldedAscii(a);
-    const std::string foldedB = foldedAscii(b);
-    return foldedA != foldedB ? foldedA < foldedB : a < b;
-}
-
 } // namespace
 
 std::size_t characterCount(const std::string& utf8) {
@@ -170,7 +156,7 @@ void listSubFoldersOnDisk(const std::string& folder,
         if (fs::is_directory(it->symlink_status(statusError)))
             names.push_back(fromFsName(it->path()));
     }
-    std::sort(names.begin(), names.end(), listsBefore);
+    std::sort(names.begin(), names.end(), Main::listsBefore);
     // Names read before a failure still count, as the listing had delivered them.
     for (const std::string& name : names)
         onName(name);
@@ -234,7 +220,6 @@ void addFilesOfQueue(const FolderQueue& queue, const std::string& pattern, const
             onFailure(std::current_exception());
             continue;
         }
-        std::sort(names.begin(), names.end(), listsBefore);
         for (const std::string& name : names) {
             if (name.empty() || name.front() == '~')
                 continue;

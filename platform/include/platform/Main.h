@@ -37,10 +37,14 @@ bool IsExistingFile(const std::string& path);
 // path cannot be examined.
 int GetAttributes(const std::string& path);
 
+// The order in which a Windows file system lists names: case-insensitive, ties by bytes.
+// Linux lists them in no useful order, so listings are sorted into this one.
+bool listsBefore(const std::string& a, const std::string& b);
+
 // Bare names of the files in one folder matching a wildcard pattern ("*", "?",
-// case-insensitive), in listing order, hidden files included, folders left out; empty when
-// none match. Throws AppError (76 path not found, 70 permission denied) naming the folder
-// when it cannot be listed.
+// case-insensitive), in listing order (listsBefore), hidden files included, folders left out; empty
+// when none match. Throws AppError (76 path not found, 70 permission denied) naming the folder when
+// it cannot be listed.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern,
                                    char sep = NativeSeparator);
 

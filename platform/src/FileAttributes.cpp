@@ -1,6 +1,6 @@
 #include "platform/Main.h"
 
-#include "FileErrors.h"
+#include "platform/FileErrors.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -40,7 +40,7 @@ int GetAttributes(const std::string& path) {
         const int error = errno;
         if (error == ENOENT && !path.empty())
             throw AppError(ErrorNumber::FileNotFound, "File not found: " + path, "GetAttr");
-        throw cardpress::detail::fileError(error, path, "GetAttr");
+        throw cardpress::fileError(error, path, "GetAttr");
     }
     int bits = 0;
     if (S_ISLNK(own.st_mode)) {

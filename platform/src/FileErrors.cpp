@@ -1,8 +1,8 @@
-#include "FileErrors.h"
+#include "platform/FileErrors.h"
 
 #include <cerrno>
 
-namespace cardpress::detail {
+namespace cardpress {
 
 namespace {
 constexpr int DiskFull = 61;
@@ -30,4 +30,4 @@ AppError fileError(int errnoValue, const std::string& path, const std::string& s
     }
 }
 
-} // namespace cardpress::detail
+} // namespace cardpress

@@ -1,7 +1,7 @@
 #include "platform/Main.h"
 
-#include "FileErrors.h"
 #include "Wildcard.h"
+#include "platform/FileErrors.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +20,7 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 DirHandle openFolder(const std::string& folder) {
     DirHandle dir(::opendir(folder.c_str()));
     if (!dir)
-        throw cardpress::detail::fileError(errno, folder, "ListFiles");
+        throw cardpress::fileError(errno, folder, "ListFiles");
     return dir;
 }
 
@@ -53,7 +53,7 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
         errno = 0;
     }
     if (errno != 0)
-        throw cardpress::detail::fileError(errno, folder, "ListFiles");
+        throw cardpress::fileError(errno, folder, "ListFiles");
     std::sort(names.begin(), names.end(), listsBefore);
     return names;
 }

@@ -1,8 +1,8 @@
 #include "platform/Main.h"
 
 #include "FileDescriptor.h"
-#include "FileErrors.h"
 #include "platform/EventPump.h"
+#include "platform/FileErrors.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,7 +35,7 @@ void WriteTextFile(const std::string& path, const std::string& content) {
     cardpress::detail::FileDescriptor file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
-        throw cardpress::detail::fileError(errno, path, "WriteTextFile");
+        throw cardpress::fileError(errno, path, "WriteTextFile");
     // The line end goes in a write of its own: a page or photo is not copied to gain it.
     int error = writeAll(file.get(), content);
     if (error == 0)
@@ -44,7 +44,7 @@ void WriteTextFile(const std::string& path, const std::string& content) {
     if (error == 0)
         error = closeError;
     if (error != 0)
-        throw cardpress::detail::fileError(error, path, "WriteTextFile");
+        throw cardpress::fileError(error, path, "WriteTextFile");
 }
 
 void ForceDeleteFile(const std::string& path) {
@@ -53,7 +53,7 @@ void ForceDeleteFile(const std::string& path) {
         throw AppError(ErrorNumber::FileNotFound, "File not found: " + path, "ForceDeleteFile");
     // A read-only file goes like any other: here the folder's permissions decide.
     if (::unlink(path.c_str()) != 0)
-        throw cardpress::detail::fileError(errno, path, "ForceDeleteFile");
+        throw cardpress::fileError(errno, path, "ForceDeleteFile");
 }
 
 void DeleteFileQuietly(const std::string& path) {

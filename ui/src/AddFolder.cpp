@@ -4,6 +4,7 @@
 #include "core/TextDecoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
+#include "platform/FileErrors.h"
 
 #include <QString>
 
@@ -131,12 +132,7 @@ FolderQueue searchLevel(FolderQueue& queue, cardpress::Trap& trap,
 }
 
 AppError listingError(const std::error_code& error, const std::string& folder) {
-    const std::string source = "AddFolder.GetSubDirectories2016";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return AppError(ErrorNumber::PermissionDenied, "Permission denied: " + folder, source);
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return AppError(ErrorNumber::PathNotFound, "Path not found: " + folder, source);
-    return AppError(ErrorNumber::PathFileAccessError, "Path/File access error: " + folder, source);
+    return cardpress::fileError(error.value(), folder, "AddFolder.GetSubDirectories2016");
 }
 
 } // namespace

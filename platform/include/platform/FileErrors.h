@@ -4,10 +4,10 @@
 
 #include "core/AppError.h"
 
-namespace cardpress::detail {
+namespace cardpress {
 
 // The error a file routine raises for a failed system call (errno), naming the path the
 // user knows: "Path not found: <path>", "Permission denied: <path>", ...
 AppError fileError(int errnoValue, const std::string& path, const std::string& source);
 
-} // namespace cardpress::detail
+} // namespace cardpress

@@ -1,14 +1,13 @@
+#include "Console.h"
+#include "RealServices.h"
+#include "app/BatchConvert.h"
+#include "app/CommandLine.h"
+#include "app/StreamDialogs.h"
 #include "core/AppError.h"
-#include "platform/Desktop.h"
-#include "platform/Printers.h"
-#include "platform/RegistryStore.h"
 #include "platform/Settings.h"
-#include "ui/BatchConvert.h"
-#include "ui/CommandLine.h"
 #include "ui/Form1.h"
 #include "ui/GivenPaths.h"
 #include "ui/QtDialogs.h"
-#include "ui/Services.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -18,46 +17,25 @@
 
 namespace {
 
-// The real implementations of the platform services, chosen here and nowhere else.
-struct RealServices {
+int runWindow(const std::vector<std::string>& paths) {
     QtDialogs dialogs;
-    std::unique_ptr<cardpress::Settings> settings = cardpress::makeUserSettings();
-    cardpress::RegistryStore registry;
-    std::unique_ptr<cardpress::Printers> printers = cardpress::makeSystemPrinters(registry);
-    cardpress::QtShell shell;
-    cardpress::QtCursorPosition cursorPosition;
-    cardpress::SystemClock clock;
-
-    Services services() {
-        return Services{.dialogs = dialogs,
-                        .settings = *settings,
-                        .printers = *printers,
-                        .registry = registry,
-                        .shell = shell,
-                        .cursorPosition = cursorPosition,
-                        .clock = clock,
-                        // Test runs of the program never open the home page.
-                        .homePageAllowed = !qEnvironmentVariableIsSet("CARDPRESS_TESTING"),
-                        .makePageLoader = {}};
-    }
-};
-
-int runWindow(RealServices& real, const std::vector<std::string>& paths) {
-    Form1 window(real.services());
-    real.dialogs.setOwner(&window);
+    RealServices real(dialogs, cardpress::makeUserSettings());
+    // Test runs of the program never open the home page.
+    const bool homePageAllowed = !qEnvironmentVariableIsSet("CARDPRESS_TESTING");
+    Form1 window(real.services(), homePageAllowed);
+    dialogs.setOwner(&window);
     window.show();
-    listGivenPaths(window, real.dialogs, paths);
+    listGivenPaths(window, dialogs, paths);
     return QApplication::exec();
 }
 
-// A conversion without a window reads and writes no setting of the window: it has no
-// settings store at all.
+// A conversion without a window reads and writes no setting of the window: its settings
+// store lives in memory only.
 int runBatch(const BatchConvert::Request& request) {
-    cardpress::RegistryStore registry;
-    const std::unique_ptr<cardpress::Printers> printers = cardpress::makeSystemPrinters(registry);
-    cardpress::SystemClock clock;
-    return BatchConvert::run(request, {*printers, registry, clock},
-                             {std::cout, std::cerr, BatchConvert::standardErrorIsTerminal()});
+    StreamDialogs dialogs = BatchConvert::makeDialogs(std::cerr);
+    RealServices real(dialogs, std::make_unique<cardpress::MemorySettings>());
+    std::ostream* progress = Console::standardErrorIsTerminal() ? &std::cerr : nullptr;
+    return BatchConvert::run(request, real.services(), dialogs, {std::cout, progress});
 }
 
 std::vector<std::string> argumentsAfterProgramName() {
@@ -89,6 +67,5 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::OpenWindow:
         break;
     }
-    RealServices real;
-    return runWindow(real, arguments.request.paths);
+    return runWindow(arguments.request.paths);
 }

@@ -1,9 +1,10 @@
 // Times the page loader and the PDF writer on generated pages: a list page and a table page
 // of many contacts. Usage: bench_render_pages [contacts] [distinct 48x48 photos on the list
 // page, shown on every third contact]; or bench_render_pages --page in.html out.pdf
-#include "BenchServices.h"
-#include "platform/PageLoader.h"
-#include "platform/PdfWriterPrinter.h"
+#include "FakeDialogs.h"
+#include "FakePrinters.h"
+#include "browser/DocumentPageLoader.h"
+#include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "render/ContactFields.h"
 
@@ -25,8 +26,13 @@
 namespace {
 
 // What a page load or print would have shown; nothing is expected.
-void printMessages(const bench::CountingDialogs& dialogs) {
-    for (const std::string& text : dialogs.messages())
+// The PDF writer alone, so that a benchmark never prints to a real printer.
+testing_support::FakePrinters pdfWriterOnly() {
+    return {{cardpress::PdfPrinterName}, cardpress::PdfPrinterName};
+}
+
+void printMessages(const testing_support::FakeDialogs& dialogs) {
+    for (const std::string& text : dialogs.texts())
         std::fprintf(stderr, "message: %s\n", text.c_str());
 }
 
@@ -118,8 +124,8 @@ qint64 timeOne(const char* name, const std::string& page, const QString& folder,
     file.close();
     registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdf.toStdString());
     registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
-    bench::BenchPrinters printers;
-    bench::CountingDialogs dialogs;
+    testing_support::FakePrinters printers = pdfWriterOnly();
+    testing_support::FakeDialogs dialogs;
     auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     QElapsedTimer timer;
     timer.start();
@@ -162,8 +168,8 @@ int printGivenPage(const std::string& html, const std::string& pdf) {
     cardpress::RegistryStore registry((folder.path() + "/registry.ini").toStdString());
     registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdf);
     registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
-    bench::BenchPrinters printers;
-    bench::CountingDialogs dialogs;
+    testing_support::FakePrinters printers = pdfWriterOnly();
+    testing_support::FakeDialogs dialogs;
     auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     loader->Navigate(html);
     loader->PrintWithoutDialog();

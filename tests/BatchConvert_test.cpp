@@ -13,8 +13,12 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 #include "TextLines.h"
+#include "app/BatchConvert.h"
+#include "app/StreamDialogs.h"
+#include "browser/DocumentPageLoader.h"
 #include "platform/RegistryStore.h"
-#include "ui/BatchConvert.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
 
 namespace fs = std::filesystem;
 using BatchConvert::Mode;
@@ -40,8 +44,20 @@ protected:
     int convert(const BatchConvert::Request& request) {
         stdoutText.str("");
         stderrText.str("");
-        return BatchConvert::run(request, {printers, registry, clock},
-                                 {stdoutText, stderrText, showProgress});
+        StreamDialogs dialogs = BatchConvert::makeDialogs(stderrText);
+        const auto browser = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
+        cardpress::Services services{.dialogs = dialogs,
+                                     .settings = settings,
+                                     .printers = printers,
+                                     .registry = registry,
+                                     .shell = shell,
+                                     .cursorPosition = cursorPosition,
+                                     .clock = clock,
+                                     .browser = *browser};
+        const int status = BatchConvert::run(request, services, dialogs,
+                                             {stdoutText, showProgress ? &stderrText : nullptr});
+        EXPECT_TRUE(settings.values().empty()) << "the batch touched a setting";
+        return status;
     }
     Lines outLines() const { return linesOf(stdoutText.str()); }
     Lines errLines() const { return linesOf(stderrText.str()); }
@@ -52,6 +68,9 @@ protected:
     testing_support::FakePrinters printers;
     cardpress::RegistryStore registry;
     testing_support::FakeClock clock;
+    cardpress::MemorySettings settings;
+    testing_support::FakeShell shell;
+    testing_support::FakeCursorPosition cursorPosition;
     std::ostringstream stdoutText, stderrText;
     bool showProgress = false;
 };

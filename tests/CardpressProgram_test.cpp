@@ -9,7 +9,7 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 #include "TextLines.h"
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;

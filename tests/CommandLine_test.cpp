@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BatchRequest.h"
+#include "app/CommandLine.h"
 #include "core/AppError.h"
-#include "ui/CommandLine.h"
 
 using BatchConvert::FieldChoice;
 using BatchConvert::Mode;

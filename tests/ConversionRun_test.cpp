@@ -7,68 +7,54 @@
 #include "Sandbox.h"
 #include "core/AppError.h"
 #include "platform/RegistryStore.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
 #include "render/ConversionRun.h"
+#include "render/PlainRunView.h"
 
 using testing_support::FakeDialogs;
 
 namespace {
 
-// The window as the run sees it: plain values, and one log of everything the run shows.
-class FakeRunView : public modVCF::RunView {
-public:
-    explicit FakeRunView(cardpress::PageLoader& browser) : m_browser(browser) {}
-
-    bool emailsChecked() const override { return false; }
-    bool phonesChecked() const override { return false; }
-    bool namesChecked() const override { return false; }
-    bool addressesChecked() const override { return false; }
-    bool saveToFolderSelected() const override { return !besideOriginal; }
-    bool saveBesideOriginalSelected() const override { return besideOriginal; }
-    std::string folderText() const override { return folder; }
-    int rowCount() const override { return static_cast<int>(rows.size()); }
-    std::string rowText(int row) const override { return rows.at(static_cast<size_t>(row - 1)); }
-    void setProgressValue(double percent) override { log.push_back("value " + number(percent)); }
-    cardpress::PageLoader& browser() override { return m_browser; }
-    bool oneFilePerPdfSelected() const override { return option1; }
-    bool manyToOnePdfSelected() const override { return option2; }
-    int tableCheckValue() const override { return check1; }
-    void setProgressText(const std::string& text) override { log.push_back("text " + text); }
-    void setBusyCursor(bool busy) override { log.push_back(busy ? "wait" : "arrow"); }
-    bool stopRequested() const override { return stop; }
-
-    static std::string number(double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", value);
-        return text;
-    }
-
-    bool option1 = true;
-    bool option2 = false;
-    int check1 = 1;
-    bool besideOriginal = false;
-    bool stop = false;
-    std::string folder;
-    std::vector<std::string> rows;
-    std::vector<std::string> log;
-
-private:
-    cardpress::PageLoader& m_browser;
-};
+// Progress values as the run's log shows them.
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
 class ConversionRunTest : public ::testing::Test {
 protected:
     ConversionRunTest()
         : dir(testing_support::makeTempDir("run")), registry(dir + "/registry.ini"),
-          browser(registry, printers), view(browser),
-          run({dialogs, printers, registry, clock}, recordingRoutines()) {
+          browser(registry, printers), services{.dialogs = dialogs,
+                                                .settings = settings,
+                                                .printers = printers,
+                                                .registry = registry,
+                                                .shell = shell,
+                                                .cursorPosition = cursorPosition,
+                                                .clock = clock,
+                                                .browser = browser},
+          run(services, recordingRoutines()) {
         view.folder = dir;
+        view.tableCheck = 1;
+        // One log of everything the run shows.
+        view.onProgressValue = [this](double percent) {
+            log.push_back("value " + number(percent));
+        };
+        view.onProgressText = [this](const std::string& text) {
+            log.push_back("text " + text);
+        };
+        view.onBusyCursor = [this](bool busy) {
+            log.push_back(busy ? "wait" : "arrow");
+        };
     }
 
     // Each routine only notes its call in the view's log, and runs the test's hook.
     modVCF::ConversionRoutines recordingRoutines() {
         const auto note = [this](const std::string& what) {
             return [this, what](modVCF::ConversionContext& context, const std::string& path) {
-                view.log.push_back(what + "(" + path + ")");
+                log.push_back(what + "(" + path + ")");
                 if (onConvert)
                     onConvert(context, path);
             };
@@ -81,8 +67,13 @@ protected:
     testing_support::FakePrinters printers;
     cardpress::RegistryStore registry;
     testing_support::FakeClock clock;
+    cardpress::MemorySettings settings;
+    testing_support::FakeShell shell;
+    testing_support::FakeCursorPosition cursorPosition;
     testing_support::RecordingPageLoader browser;
-    FakeRunView view;
+    cardpress::Services services;
+    modVCF::PlainRunView view;
+    std::vector<std::string> log;
     modVCF::ConversionRun run;
     std::function<void(modVCF::ConversionContext&, const std::string&)> onConvert;
 };
@@ -94,7 +85,7 @@ TEST_F(ConversionRunTest, AnEmptyListIsRefusedWithoutTouchingCursorOrBar) {
     EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::NoFiles);
     EXPECT_EQ(dialogs.texts(), (Log{"No files added.", "No files added."}));
     EXPECT_EQ(dialogs.lastMessage().caption, "Cardpress");
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(log.empty());
     EXPECT_FALSE(run.Converting());
 }
 
@@ -116,13 +107,14 @@ TEST_P(ConversionRunFolder, TheFolderTextCountsOnlyWhenSavingToIt) {
     const FolderCase& c = GetParam();
     testing_support::writeFileBytes(dir + "/a-file", "x");
     view.rows = {dir + "/a.vcf"};
-    view.besideOriginal = c.besideOriginal;
+    view.saveBesideOriginal = c.besideOriginal;
+    view.saveToFolder = !c.besideOriginal;
     view.folder = c.folder == "-" ? "" : dir + c.folder;
     const auto outcome = run.start(view).outcome;
     EXPECT_EQ(outcome, c.accepted ? modVCF::RunOutcome::Finished : modVCF::RunOutcome::NoFolder);
     if (!c.accepted) {
         EXPECT_EQ(dialogs.texts(), Log{"Folder does not exist. Please select another folder."});
-        EXPECT_TRUE(view.log.empty());
+        EXPECT_TRUE(log.empty());
     }
 }
 
@@ -139,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, ConversionRunFolder,
 TEST_F(ConversionRunTest, OneFileShowsItsNameAtOneHundredPercent) {
     view.rows = {"/cards/a1.vcf"};
     EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
-    EXPECT_EQ(view.log, (Log{"wait", "value 100.00", "text Processing: a1.vcf", "wait",
-                             "file(/cards/a1.vcf)", "arrow", "value 0.00", "text Progress Bar"}));
+    EXPECT_EQ(log, (Log{"wait", "value 100.00", "text Processing: a1.vcf", "wait",
+                        "file(/cards/a1.vcf)", "arrow", "value 0.00", "text Progress Bar"}));
     EXPECT_EQ(dialogs.texts(), Log{"Done."});
     EXPECT_FALSE(run.Converting());
 }
@@ -148,10 +140,10 @@ TEST_F(ConversionRunTest, OneFileShowsItsNameAtOneHundredPercent) {
 TEST_F(ConversionRunTest, ThreeFilesShowTheirShareBeforeEachConversion) {
     view.rows = {"/c/a.vcf", "/c/b.vcf", "plain.vcf"};
     run.start(view);
-    EXPECT_EQ(view.log, (Log{"wait", "value 33.33", "text Processing: a.vcf", "wait",
-                             "file(/c/a.vcf)", "value 66.67", "text Processing: b.vcf", "wait",
-                             "file(/c/b.vcf)", "value 100.00", "text Processing: plain.vcf", "wait",
-                             "file(plain.vcf)", "arrow", "value 0.00", "text Progress Bar"}));
+    EXPECT_EQ(log, (Log{"wait", "value 33.33", "text Processing: a.vcf", "wait", "file(/c/a.vcf)",
+                        "value 66.67", "text Processing: b.vcf", "wait", "file(/c/b.vcf)",
+                        "value 100.00", "text Processing: plain.vcf", "wait", "file(plain.vcf)",
+                        "arrow", "value 0.00", "text Progress Bar"}));
 }
 
 TEST_F(ConversionRunTest, RowsAddedDuringTheRunLowerTheShareButAreNotConverted) {
@@ -161,28 +153,28 @@ TEST_F(ConversionRunTest, RowsAddedDuringTheRunLowerTheShareButAreNotConverted) 
             view.rows.insert(view.rows.end(), {"/c/c.vcf", "/c/d.vcf"});
     };
     run.start(view);
-    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "value 50.00"), 2);
-    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
+    EXPECT_EQ(std::count(log.begin(), log.end(), "value 50.00"), 2);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& entry) { return entry.rfind("file(", 0) == 0; }),
               2);
 }
 
 TEST_F(ConversionRunTest, ManyToOneCallsOneRoutineOnceWithoutProcessingText) {
     view.rows = {"/c/a.vcf", "/c/b.vcf"};
-    view.option1 = false;
-    view.option2 = true;
+    view.oneFilePerPdf = false;
+    view.manyToOnePdf = true;
     run.start(view);
-    view.check1 = 0;
+    view.tableCheck = 0;
     run.start(view);
-    EXPECT_EQ(view.log, (Log{"wait", "table()", "arrow", "value 0.00", "text Progress Bar", "wait",
-                             "onePdf()", "arrow", "value 0.00", "text Progress Bar"}));
+    EXPECT_EQ(log, (Log{"wait", "table()", "arrow", "value 0.00", "text Progress Bar", "wait",
+                        "onePdf()", "arrow", "value 0.00", "text Progress Bar"}));
 }
 
 TEST_F(ConversionRunTest, WithNeitherModeNothingIsConvertedButTheRunIsDone) {
     view.rows = {"/c/a.vcf"};
-    view.option1 = false;
+    view.oneFilePerPdf = false;
     EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
-    EXPECT_EQ(view.log, (Log{"wait", "arrow", "value 0.00", "text Progress Bar"}));
+    EXPECT_EQ(log, (Log{"wait", "arrow", "value 0.00", "text Progress Bar"}));
     EXPECT_EQ(dialogs.texts(), Log{"Done."});
 }
 
@@ -208,7 +200,7 @@ TEST_F(ConversionRunTest, AFailingFileIsReportedShortAndTheNextOneStillConverts)
               (Log{"File not found\r\nin Cardpress2021/08/31.Form1.PushButton2_Click at line 122",
                    "Done."}));
     EXPECT_EQ(dialogs.messages()[0].caption, "Application Error");
-    EXPECT_NE(std::find(view.log.begin(), view.log.end(), "file(/c/good.vcf)"), view.log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "file(/c/good.vcf)"), log.end());
     EXPECT_FALSE(run.Converting());
 }
 
@@ -218,8 +210,8 @@ TEST_F(ConversionRunTest, AStopRequestEndsTheRunBeforeTheNextFileWithoutDone) {
         view.stop = true;
     };
     EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Stopped);
-    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "file(/c/b.vcf)"), 0);
-    EXPECT_EQ(view.log.back(), "text Progress Bar");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "file(/c/b.vcf)"), 0);
+    EXPECT_EQ(log.back(), "text Progress Bar");
     EXPECT_TRUE(dialogs.texts().empty());
 }
 

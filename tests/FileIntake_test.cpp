@@ -1,5 +1,6 @@
 #include "ui/FileIntake.h"
 
+#include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FolderTree.h"
 #include "ListRows.h"
@@ -44,7 +45,8 @@ Rows selectionOfLength(std::size_t length) {
 
 TEST(PushButton1_Click, CancelAddsNothingAndShowsNothing) {
     FakeDialogs dialogs;
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
     list.appendRow("/Data/old.vcf");
 
     FileIntake::PushButton1_Click(dialogs, list);
@@ -60,7 +62,8 @@ TEST(PushButton1_Click, AppendsTheChosenFilesInDialogOrderAfterTheRowsThere) {
     FakeDialogs dialogs;
     dialogs.queueOpenFiles({"/Data/b.vcf", "/Data/a.vcf", "/Data/c.vcf"});
     dialogs.queueOpenFiles({"/Data/b.vcf"});
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
     list.appendRow("/Data/old.vcf");
 
     FileIntake::PushButton1_Click(dialogs, list);
@@ -74,7 +77,8 @@ TEST(PushButton1_Click, AppendsTheChosenFilesInDialogOrderAfterTheRowsThere) {
 TEST(PushButton1_Click, AddsOneChosenFileExactlyAsTheDialogGaveIt) {
     FakeDialogs dialogs;
     dialogs.queueOpenFiles({"/Data//odd name.vcf"});
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
 
     FileIntake::PushButton1_Click(dialogs, list);
 
@@ -90,7 +94,8 @@ TEST(PushButton1_Click, RefusesASelectionLongerThanTheDialogTakes) {
     dialogs.setAppTitle("Cardpress Title");
     dialogs.queueOpenFiles(tooLong);
     dialogs.queueOpenFiles(fits);
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
 
     FileIntake::PushButton1_Click(dialogs, list);
 
@@ -163,7 +168,8 @@ protected:
     std::string root;
     FakeDialogs dialogs;
     cardpress::MemorySettings settings;
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
     QWidget window;
     std::vector<Qt::CursorShape> shapesWhileAdding;
 };
@@ -264,7 +270,8 @@ class PushButton7Test : public ::testing::TestWithParam<ClearCase> {};
 
 TEST_P(PushButton7Test, ClearsTheListUnlessBusy) {
     FakeDialogs dialogs;
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
     list.appendRow("/a.vcf");
     list.appendRow("/b.vcf");
 
@@ -279,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Busy, PushButton7Test,
 
 TEST(PushButton7_Click, AnEmptyListStaysEmptyWithoutAMessage) {
     FakeDialogs dialogs;
-    FileListView list;
+    testing_support::FakeCursorPosition cursor;
+    FileListView list{cursor};
 
     FileIntake::PushButton7_Click(dialogs, list, false);
 
@@ -289,10 +297,10 @@ TEST(PushButton7_Click, AnEmptyListStaysEmptyWithoutAMessage) {
 
 namespace {
 
-Rows drop(FakeDialogs& dialogs, const QStringList& paths) {
+Rows drop(FakeDialogs& dialogs, const std::vector<std::string>& paths) {
     Rows rows;
     FileIntake::addDroppedPaths(dialogs, paths,
-                                [&](const QString& row) { rows.push_back(row.toStdString()); });
+                                [&](const std::string& row) { rows.push_back(row); });
     return rows;
 }
 
@@ -300,7 +308,7 @@ Rows drop(FakeDialogs& dialogs, const QStringList& paths) {
 
 TEST(addDroppedPaths, AppendsDroppedFilesExactlyAsGiven) {
     FakeDialogs dialogs;
-    const QStringList files{"/Data/a.vcf", "/Data//notes.txt", "/Data/~temp.vcf"};
+    const std::vector<std::string> files{"/Data/a.vcf", "/Data//notes.txt", "/Data/~temp.vcf"};
 
     EXPECT_EQ(drop(dialogs, files), (Rows{"/Data/a.vcf", "/Data//notes.txt", "/Data/~temp.vcf"}));
     EXPECT_TRUE(dialogs.records().empty());
@@ -310,10 +318,10 @@ TEST(addDroppedPaths, ScansEachDroppedFolderForAllFilesInItsOwnQueue) {
     const std::string root = makeTempDir("drop");
     makeFiles(root, {"A/a.vcf", "A/b.txt", "A/~c.vcf", "A/.hidden.vcf", "A/Deep/d.vcf", "B/e.vcf"});
     FakeDialogs dialogs;
-    const QString folderA = QString::fromStdString(root + "/A");
-    const QString folderB = QString::fromStdString(root + "/B");
-    const QString fileInA = QString::fromStdString(root + "/A/a.vcf");
-    const QString hiddenInA = QString::fromStdString(root + "/A/.hidden.vcf");
+    const std::string folderA = root + "/A";
+    const std::string folderB = root + "/B";
+    const std::string fileInA = root + "/A/a.vcf";
+    const std::string hiddenInA = root + "/A/.hidden.vcf";
 
     const Rows rows = drop(dialogs, {folderA, folderB, fileInA, hiddenInA});
 

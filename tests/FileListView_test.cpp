@@ -31,7 +31,6 @@ protected:
         for (const std::string& text : texts)
             list.appendRow(QString::fromStdString(text));
         list.setBusyTest([this] { return busy; });
-        list.setCursorPosition(&screen);
         screen.set(500, 330); // between the scroll thresholds
         list.resize(300, height);
         list.show();
@@ -62,8 +61,8 @@ protected:
         return selected.isEmpty() ? 0 : list.indexOfTopLevelItem(selected.front()) + 1;
     }
 
-    FileListView list;
     testing_support::FakeCursorPosition screen;
+    FileListView list{screen};
     bool busy = false;
 };
 
@@ -210,7 +209,8 @@ TEST_F(ListFixture, WithoutTheIconFileDraggingWorksTheSame) {
 
 TEST(FileListViewPointer, MovingOverTheListResetsTheWindowsPointerUnlessBusy) {
     QWidget window;
-    auto* list = new FileListView(&window);
+    testing_support::FakeCursorPosition screen;
+    auto* list = new FileListView(screen, &window);
     bool busy = false;
     list->setBusyTest([&] { return busy; });
     list->resize(200, 100);
@@ -324,9 +324,10 @@ class DropTest : public ListFixture {
 protected:
     void SetUp() override {
         fill({"earlier.vcf"});
-        list.setDropHandler([this](const QStringList& paths) {
-            FileIntake::addDroppedPaths(dialogs, paths,
-                                        [this](const QString& row) { list.appendRow(row); });
+        list.setDropHandler([this](const std::vector<std::string>& paths) {
+            FileIntake::addDroppedPaths(dialogs, paths, [this](const std::string& row) {
+                list.appendRow(QString::fromStdString(row));
+            });
         });
     }
 

@@ -4,22 +4,14 @@
 #include <vector>
 
 #include "ContactText.h"
-#include "FakeConversionView.h"
-#include "platform/PageLoader.h"
 #include "platform/TempFolder.h"
 #include "render/NumberedPath.h"
 #include "render/OutputPaths.h"
+#include "render/PlainRunView.h"
 
 using testing_support::contactFromLines;
 
 namespace {
-
-// The window's browser control, never used by the path choices.
-struct NoBrowser : cardpress::PageLoader {
-    void Navigate(const std::string&) override {}
-    int ReadyState() const override { return 4; }
-    void PrintWithoutDialog() override {}
-};
 
 struct NameCase {
     const char* lines;
@@ -72,8 +64,7 @@ TEST(ClaimPdfPath, NumbersPathsAlreadyProducedInTheRun) {
 }
 
 TEST(DestinationFolderChoice, FollowsTheSaveOptions) {
-    NoBrowser browser;
-    testing_support::FakeConversionView view(browser);
+    modVCF::PlainRunView view;
     view.chooseFolder("/typed/out/");
     EXPECT_EQ(modVCF::destinationFolder(view, "/cards/a1.vcf"), "/typed/out/");
     EXPECT_EQ(modVCF::pathInFolder(view.folder, "Ann Lee.pdf"), "/typed/out/Ann Lee.pdf");
@@ -89,8 +80,7 @@ TEST(DestinationFolderChoice, FollowsTheSaveOptions) {
 // In the modes that put every listed file on one page the run passes no source; the first
 // listed file's folder then receives the output.
 TEST(DestinationFolderChoice, ManyToOnePagesUseTheFirstListedFileWhenNoSourceIsGiven) {
-    NoBrowser browser;
-    testing_support::FakeConversionView view(browser);
+    modVCF::PlainRunView view;
     EXPECT_EQ(modVCF::manyToOneSource(view, ""), "");
     view.rows = {"/first/a.vcf", "/second/b.vcf"};
     EXPECT_EQ(modVCF::manyToOneSource(view, ""), "/first/a.vcf");

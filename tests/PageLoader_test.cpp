@@ -1,8 +1,8 @@
-#include "platform/PageLoader.h"
+#include "browser/DocumentPageLoader.h"
 
-#include "platform/PdfWriterPrinter.h"
+#include "browser/PdfWriterPrinter.h"
+#include "platform/Printers.h"
 #include "platform/RegistryStore.h"
-#include "render/ContactFields.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -203,15 +204,48 @@ TEST_F(PageLoaderTest, ALongDocumentKeepsEveryPage) {
     EXPECT_EQ(linesOn(pages).back(), std::to_string(lineCount));
 }
 
+// Column labels as a contact table has them: 28 columns, some of two or three words.
+constexpr const char* ColumnLabels[] = {
+    "Display Name: ",
+    "Last Name: ",
+    "First Name: ",
+    "Nickname: ",
+    "Birthday: ",
+    "Organization: ",
+    "Role: ",
+    "Title: ",
+    "Home Address 1: ",
+    "Home Address 2: ",
+    "Home State: ",
+    "Home City: ",
+    "Home Country: ",
+    "Home Postal: ",
+    "Business Address 1: ",
+    "Business Address 2: ",
+    "Business State: ",
+    "Business City: ",
+    "Business Country: ",
+    "Business Postal: ",
+    "Home Phones: ",
+    "Home Fax: ",
+    "Business Phones: ",
+    "Business Fax: ",
+    "Mobile No: ",
+    "Pager: ",
+    "Email(s): ",
+    "Website(s): ",
+};
+constexpr int ColumnCount = static_cast<int>(std::size(ColumnLabels));
+
 // The header and one contact of a table page with every column.
 std::string tablePage(int rows) {
     std::string html = "<html><body>" + crlf + "<table>" + crlf + "<tr>" + crlf;
-    for (const modVCF::ContactField& field : modVCF::contactFields())
-        html += std::string("<td>") + field.label + "</td>" + crlf;
+    for (const char* label : ColumnLabels)
+        html += std::string("<td>") + label + "</td>" + crlf;
     html += "</tr>" + crlf;
     for (int r = 0; r < rows; ++r) {
         html += "<tr>" + crlf;
-        for (int c = 0; c < modVCF::ContactFieldCount; ++c)
+        for (int c = 0; c < ColumnCount; ++c)
             html += "<td>Value" + std::to_string(c) + "x" + std::to_string(r) +
                     (c == 26 ? " anna.lee@example-corporation.org; b@y.org" : "") +
                     (c == 27 ? " https://www.example.com/people/anna-lee" : "") + "</td>" + crlf;
@@ -227,7 +261,7 @@ TEST_F(PageLoaderTest, ATableOfEveryColumnKeepsAllColumnsAndWholeWords) {
                               "Country:", "Website(s):", "Email(s):", "Pager:"})
         EXPECT_TRUE(hasWord(words, label)) << label;
     for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < modVCF::ContactFieldCount; ++c) {
+        for (int c = 0; c < ColumnCount; ++c) {
             const std::string value = "Value" + std::to_string(c) + "x" + std::to_string(r);
             EXPECT_TRUE(hasWord(words, value)) << value;
         }

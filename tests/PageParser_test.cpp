@@ -1,5 +1,5 @@
-#include "platform/PageImageAddress.h"
-#include "platform/PageParser.h"
+#include "PageImageAddress.h"
+#include "PageParser.h"
 
 #include <QRandomGenerator>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/PageTableLayout.h"
+#include "PageTableLayout.h"
 
 #include <gtest/gtest.h>
 

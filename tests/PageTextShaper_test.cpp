@@ -1,4 +1,4 @@
-#include "platform/PageTextShaper.h"
+#include "PageTextShaper.h"
 
 #include <QFont>
 #include <QImage>

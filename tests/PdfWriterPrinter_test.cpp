@@ -1,6 +1,7 @@
-#include "platform/PdfWriterPrinter.h"
+#include "browser/PdfWriterPrinter.h"
 
-#include "platform/PdfWriterPaper.h"
+#include "PdfWriterPaper.h"
+#include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 
 #include <QDir>

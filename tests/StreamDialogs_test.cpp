@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/StreamDialogs.h"
 #include "platform/ErrorReport.h"
-#include "ui/StreamDialogs.h"
 
 using cardpress::MsgAnswer;
 using cardpress::MsgButtons;

@@ -4,4 +4,4 @@ cardpress_add_suite(core_tests
   VcfReading_test.cpp
   modBase64_test.cpp
   TextDecoding_test.cpp
-  LIBS cardpress_core)
+  LIBS cardpress_test_base cardpress_core)

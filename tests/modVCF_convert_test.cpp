@@ -202,7 +202,7 @@ TEST(ConvertVCFToOnePDF, ProgressShowsEachFilesShareOfTheList) {
     for (int i = 0; i < 4; ++i)
         h.list(h.addFixture(EmptyCard));
     modVCF::ConvertVCFToOnePDF(h.context, "");
-    EXPECT_EQ(h.view.progress, (std::vector<double>{25, 50, 75, 100}));
+    EXPECT_EQ(h.progress, (std::vector<double>{25, 50, 75, 100}));
 }
 
 // Two files of the same base name in different folders each show their own photo.
@@ -236,8 +236,8 @@ TEST(ConvertVCFToOnePDF, BoxTickedDuringTheRunChangesTheFollowingContactsOnly) {
     h.view.emails = true;
     h.list(h.addFixture(AnnCard));
     h.list(h.addFixture(BoCard));
-    h.view.onProgress = [&] {
-        if (h.view.progress.size() == 2)
+    h.onProgress = [&] {
+        if (h.progress.size() == 2)
             h.view.names = true;
     };
     modVCF::ConvertVCFToOnePDF(h.context, "");
@@ -282,7 +282,7 @@ TEST(ConvertVCFToTable, OnlyEmailsGivesOneColumnAndOneRowPerFile) {
                                      "</tr>\r\n"
                                      "<tr>\r\n<td>bo@chen.example</td>\r\n</tr>\r\n"
                                      "</table>\r\n</body></html>\r\n");
-    EXPECT_EQ(h.view.progress, (std::vector<double>{50, 100}));
+    EXPECT_EQ(h.progress, (std::vector<double>{50, 100}));
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/contacts.pdf"}));
 }
 

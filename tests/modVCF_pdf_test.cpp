@@ -7,7 +7,7 @@
 #include "ConversionHarness.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
-#include "platform/PageLoader.h"
+#include "browser/DocumentPageLoader.h"
 #include "render/modVCF.h"
 
 // From vCard files to PDF files through the real page loader and PDF writer, read back

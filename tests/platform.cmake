@@ -10,4 +10,4 @@ cardpress_add_suite(platform_tests
   ErrorReport_test.cpp
   TempFolder_test.cpp
   Fakes_test.cpp
-  LIBS cardpress_platform)
+  LIBS cardpress_test_base cardpress_platform)

@@ -5,9 +5,9 @@ cardpress_add_suite(render_tests
   PhotoFile_test.cpp
   PrintHtmlToPdf_test.cpp
   modVCF_convert_test.cpp
-  LIBS cardpress_render)
+  LIBS cardpress_test_support)
 
 # From vCard files to PDF files through the real page loader, read back with poppler.
 cardpress_add_suite(render_pdf_tests
   modVCF_pdf_test.cpp
-  LIBS cardpress_render)
+  LIBS cardpress_test_support)

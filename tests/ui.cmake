@@ -6,7 +6,7 @@ cardpress_add_suite(ui_intake_tests
   FileIntake_test.cpp
   FileListView_test.cpp
   PointerRules_test.cpp
-  LIBS cardpress_ui Qt6::Test)
+  LIBS cardpress_test_support)
 
 # The main window, its start-up and buttons, the conversion run and the sample files.
 cardpress_add_suite(ui_window_tests
@@ -15,9 +15,9 @@ cardpress_add_suite(ui_window_tests
   ConversionRun_test.cpp
   Samples_test.cpp
   Startup_test.cpp
-  LIBS cardpress_ui Qt6::Test)
+  LIBS cardpress_test_support)
 
 # The shipped samples through the window down to PDF files, read back with poppler.
 cardpress_add_suite(ui_window_pdf_tests
   Form1_pdf_test.cpp
-  LIBS cardpress_ui Qt6::Test)
+  LIBS cardpress_test_support)

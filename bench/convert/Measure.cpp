@@ -4,10 +4,18 @@
 #include <filesystem>
 #include <sys/resource.h>
 
-#include "BenchServices.h"
 #include "Corpus.h"
+#include "FakeDesktop.h"
+#include "FakeDialogs.h"
+#include "FakePrinters.h"
+#include "TimedPageLoader.h"
+#include "browser/DocumentPageLoader.h"
 #include "core/clsVCF.h"
+#include "platform/Printers.h"
 #include "platform/RegistryStore.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "render/PlainRunView.h"
 #include "render/modVCF.h"
 
 namespace fs = std::filesystem;
@@ -50,27 +58,38 @@ double parseAll(const std::vector<std::string>& files) {
     return secondsSince(start);
 }
 
-// The services of one run: the real browser control and PDF writer, timed.
+// The services of one run: the real browser control and PDF writer, timed; a printer list of
+// the PDF writer alone, dialogs that record instead of showing, and a clock that moves on a
+// whole second at every reading, so the pause after each print costs one pass.
 struct Run {
     Run(const std::string& folder, std::vector<std::string> rows)
         : registry(folder + "/registry.ini"),
           document(cardpress::makeDocumentPageLoader(printers, registry, dialogs)),
-          timed(*document), view(timed, folder + "/out", std::move(rows)) {
+          timed(*document) {
         fs::create_directories(folder + "/out");
+        view.chooseFolder(folder + "/out");
+        view.rows = std::move(rows);
     }
 
     cardpress::RegistryStore registry;
-    BenchPrinters printers;
-    CountingDialogs dialogs;
-    JumpingClock clock;
+    testing_support::FakePrinters printers{{cardpress::PdfPrinterName}, cardpress::PdfPrinterName};
+    testing_support::FakeDialogs dialogs;
+    testing_support::FakeClock clock{0.0, 1.0};
+    cardpress::MemorySettings settings;
+    testing_support::FakeShell shell;
+    testing_support::FakeCursorPosition cursorPosition;
     std::unique_ptr<cardpress::PageLoader> document;
     TimedPageLoader timed;
-    BenchView view;
-    modVCF::ConversionContext context{.view = view,
-                                      .dialogs = dialogs,
-                                      .printers = printers,
-                                      .registry = registry,
-                                      .clock = clock};
+    cardpress::Services services{.dialogs = dialogs,
+                                 .settings = settings,
+                                 .printers = printers,
+                                 .registry = registry,
+                                 .shell = shell,
+                                 .cursorPosition = cursorPosition,
+                                 .clock = clock,
+                                 .browser = timed};
+    modVCF::PlainRunView view;
+    modVCF::ConversionContext context{.view = view, .services = services};
 };
 
 double folderBytes(const std::string& folder) {
@@ -98,7 +117,7 @@ Figures runManyToOne(const std::string& kind, int count, const std::string& work
     figures["print_s"] = run.timed.printSeconds();
     figures["build_s"] = figures["total_s"] - figures["load_s"] - figures["print_s"];
     figures["pdf_mb"] = folderBytes(run.view.folderText()) / 1e6;
-    figures["messages"] = static_cast<double>(run.dialogs.messages().size());
+    figures["messages"] = static_cast<double>(run.dialogs.records().size());
     return figures;
 }
 
@@ -131,7 +150,7 @@ Figures runOneEach(int count, const std::string& workFolder) {
     figures["cpu_ms"] = cpu / count * 1000;
     figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
     figures["print_ms"] = run.timed.printSeconds() / count * 1000;
-    figures["messages"] = static_cast<double>(run.dialogs.messages().size());
+    figures["messages"] = static_cast<double>(run.dialogs.records().size());
     return figures;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
 #include "platform/Main.h"
+#include "platform/Services.h"
 #include "render/ListProgress.h"
 
 #include <utility>
@@ -53,7 +54,7 @@ void tell(cardpress::Dialogs& dialogs, const std::string& text) {
 
 } // namespace
 
-ConversionRun::ConversionRun(RunServices services, ConversionRoutines routines)
+ConversionRun::ConversionRun(cardpress::Services& services, ConversionRoutines routines)
     : m_services(services), m_routines(std::move(routines)) {}
 
 RunResult ConversionRun::start(RunView& view) {
@@ -68,12 +69,7 @@ RunResult ConversionRun::start(RunView& view) {
     if (refusesToStart(view, trap, result))
         return result;
 
-    ConversionContext context{.view = view,
-                              .dialogs = m_services.dialogs,
-                              .printers = m_services.printers,
-                              .registry = m_services.registry,
-                              .clock = m_services.clock,
-                              .producedPdfs = {}};
+    ConversionContext context{.view = view, .services = m_services, .producedPdfs = {}};
     trap.step(WaitCursorLabel, [&] { view.setBusyCursor(true); });
     if (view.oneFilePerPdfSelected())
         convertEachFile(view, context, trap);

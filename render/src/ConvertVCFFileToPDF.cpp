@@ -1,4 +1,5 @@
 #include "platform/ErrorReport.h"
+#include "platform/Services.h"
 #include "render/ContactFields.h"
 #include "render/OutputPaths.h"
 #include "render/Page.h"
@@ -25,8 +26,8 @@ constexpr int HandOffLabel = EndPageLabel + 2;
 } // namespace
 
 void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePath) {
-    cardpress::Trap trap(context.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
-                                           .form = cardpress::ReportForm::Short});
+    cardpress::Trap trap(context.services.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
+                                                    .form = cardpress::ReportForm::Short});
     const ConversionView& view = context.view;
     FieldFilter filter;
     clsVCF contact;

@@ -1,4 +1,5 @@
 #include "platform/ErrorReport.h"
+#include "platform/Services.h"
 #include "render/ContactFields.h"
 #include "render/ListProgress.h"
 #include "render/OutputPaths.h"
@@ -29,8 +30,8 @@ constexpr int HandOffLabel = EndPageLabel + 2;
 } // namespace
 
 void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePath) {
-    cardpress::Trap trap(context.dialogs, {.location = "modVCF.ConvertVCFToOnePDF",
-                                           .form = cardpress::ReportForm::Short});
+    cardpress::Trap trap(context.services.dialogs, {.location = "modVCF.ConvertVCFToOnePDF",
+                                                    .form = cardpress::ReportForm::Short});
     ConversionView& view = context.view;
     FieldFilter filter;
     std::string page, folder, htmlPath, pdfPath;

@@ -3,6 +3,7 @@
 #include "platform/PageLoader.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
+#include "platform/Services.h"
 #include "render/modVCF.h"
 
 namespace modVCF {
@@ -20,15 +21,16 @@ void waitUntilLoaded(cardpress::PageLoader& browser, long passLimit) {
 } // namespace
 
 void DoItByFile(ConversionContext& context, const std::string& htmlPath) {
-    cardpress::Trap trap(context.dialogs,
+    cardpress::Trap trap(context.services.dialogs,
                          {.location = "modVCF.DoItByFile", .form = cardpress::ReportForm::Long});
     bool printerReady = false;
     trap.step(100, [&] {
-        printerReady = Main::MakeDefaultPrinter(context.printers, cardpress::PdfPrinterName);
+        printerReady =
+            Main::MakeDefaultPrinter(context.services.printers, cardpress::PdfPrinterName);
     });
     if (!printerReady)
         return;
-    cardpress::PageLoader& browser = context.view.browser();
+    cardpress::PageLoader& browser = context.services.browser;
     trap.step(102, [&] { browser.Navigate(htmlPath); });
     trap.step(104, [&] { waitUntilLoaded(browser, context.readyStatePassLimit); });
     trap.step(106, [&] { browser.PrintWithoutDialog(); });

@@ -4,6 +4,7 @@
 #include "platform/Main.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
+#include "platform/Services.h"
 #include "render/Waiting.h"
 #include "render/modVCF.h"
 
@@ -11,18 +12,17 @@ namespace modVCF {
 
 namespace {
 
-const std::string PdfWriterKey = std::string("Software\\") + cardpress::PdfPrinterName;
-
 // The printer signals completion only by the file appearing. A PDF left at the path by an
 // earlier run ends the wait at once; the writer replaces it while the page is printed, before
 // this wait starts, so the file found is the new one.
 void waitForPdf(ConversionContext& context, const std::string& pdfPath) {
-    const double start = context.clock.secondsSinceMidnight();
+    const double start = context.services.clock.secondsSinceMidnight();
     while (!Main::IsFilePresent(pdfPath)) {
-        if (secondsBetween(start, context.clock.secondsSinceMidnight()) >=
+        if (secondsBetween(start, context.services.clock.secondsSinceMidnight()) >=
             context.pdfWaitLimitSeconds) {
-            context.dialogs.messageBox("The PDF file was not created:\r\n" + pdfPath,
-                                       cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
+            context.services.dialogs.messageBox("The PDF file was not created:\r\n" + pdfPath,
+                                                cardpress::MsgButtons::Ok,
+                                                cardpress::MsgIcon::Exclamation);
             return;
         }
         waitPass();
@@ -40,11 +40,15 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::s
                     const std::string& htmlPath, const std::string& pdfPath) {
     steps.run(0, [&] { Main::WriteTextFile(htmlPath, page); });
     // The printer reads where to write before the job arrives.
-    steps.run(1, [&] { context.registry.setValue(PdfWriterKey, "OutputFile", pdfPath); });
-    steps.run(2, [&] { context.registry.setValue(PdfWriterKey, "BypassSaveAs", "1"); });
+    steps.run(1, [&] {
+        context.services.registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdfPath);
+    });
+    steps.run(2, [&] {
+        context.services.registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+    });
     steps.run(3, [] { cardpress::pumpEvents(); });
     steps.run(4, [&] { DoItByFile(context, htmlPath); });
-    steps.run(5, [&] { WaitSeconds(context.clock, 1); });
+    steps.run(5, [&] { WaitSeconds(context.services.clock, 1); });
     steps.run(6, [&] { waitForPdf(context, pdfPath); });
     steps.run(7, [&] { Main::DeleteFileQuietly(htmlPath); });
 }

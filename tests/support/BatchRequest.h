@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/BatchConvert.h"
+#include "app/BatchConvert.h"
 
 namespace testing_support {
 

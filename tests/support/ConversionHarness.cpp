@@ -12,14 +12,22 @@ ConversionHarness::ConversionHarness(LoaderFactory makeLoader)
     : dir(makeTempDir("convert")), outDir(dir + "/out"), registry(dir + "/registry.ini"),
       recorder(registry, printers),
       document(makeLoader ? makeLoader(printers, registry, dialogs) : nullptr),
-      view(document ? *document : static_cast<cardpress::PageLoader&>(recorder)),
-      context{.view = view,
-              .dialogs = dialogs,
-              .printers = printers,
-              .registry = registry,
-              .clock = clock} {
+      bundle{.dialogs = dialogs,
+             .settings = settings,
+             .printers = printers,
+             .registry = registry,
+             .shell = shell,
+             .cursorPosition = cursorPosition,
+             .clock = clock,
+             .browser = document ? *document : static_cast<cardpress::PageLoader&>(recorder)},
+      context{.view = view, .services = bundle} {
     fs::create_directories(outDir);
     view.chooseFolder(outDir);
+    view.onProgressValue = [this](double percent) {
+        progress.push_back(percent);
+        if (onProgress)
+            onProgress();
+    };
 }
 
 std::string ConversionHarness::addFixture(const std::string& fixture, const std::string& subfolder,

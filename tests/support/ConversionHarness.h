@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "FakeConversionView.h"
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
 #include "RecordingPageLoader.h"
 #include "platform/RegistryStore.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "render/PlainRunView.h"
 #include "render/modVCF.h"
 
 namespace testing_support {
@@ -37,9 +41,17 @@ struct ConversionHarness {
     FakePrinters printers;
     FakeDialogs dialogs;
     FakeClock clock;
+    cardpress::MemorySettings settings;
+    FakeShell shell;
+    FakeCursorPosition cursorPosition;
     RecordingPageLoader recorder;
     std::unique_ptr<cardpress::PageLoader> document;
-    FakeConversionView view;
+    cardpress::Services bundle;
+    modVCF::PlainRunView view;
+    // Every progress value the view was given, in order.
+    std::vector<double> progress;
+    // Runs after each progress value, as the window's events would between two files.
+    std::function<void()> onProgress;
     modVCF::ConversionContext context;
 };
 

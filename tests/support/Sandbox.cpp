@@ -18,7 +18,9 @@ std::string g_root;
 std::atomic<int> g_counter{0};
 } // namespace
 
-const std::string& sandboxRoot() { return g_root; }
+const std::string& sandboxRoot() {
+    return g_root;
+}
 
 void installSandbox() {
     if (!g_root.empty())
@@ -46,20 +48,8 @@ std::string makeTempDir(const std::string& hint) {
     return dir.string();
 }
 
-std::string readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+std::string fixturePath(const std::string& name) {
+    return std::string(CARDPRESS_TEST_DATA) + "/" + name;
 }
-
-void writeFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-}
-
-std::string fixturePath(const std::string& name) { return std::string(CARDPRESS_TEST_DATA) + "/" + name; }
 
 } // namespace testing_support

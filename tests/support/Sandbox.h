@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "FileBytes.h"
+
 namespace testing_support {
 
 // The folder every test works in: HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR point
@@ -13,10 +15,6 @@ void installSandbox();
 
 // A fresh, empty folder inside the sandbox for one test.
 std::string makeTempDir(const std::string& hint = "t");
-
-// Reads and writes whole files as bytes.
-std::string readFileBytes(const std::string& path);
-void writeFileBytes(const std::string& path, const std::string& bytes);
 
 // The path of a fixture under tests/data.
 std::string fixturePath(const std::string& name);

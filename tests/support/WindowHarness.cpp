@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "Sandbox.h"
+#include "browser/DocumentPageLoader.h"
+#include "platform/Services.h"
 #include "ui/FileListView.h"
-#include "ui/Services.h"
 
 namespace testing_support {
 
@@ -55,20 +56,19 @@ WindowHarness::WindowHarness()
 WindowHarness::~WindowHarness() = default;
 
 Form1& WindowHarness::open() {
-    Services services{.dialogs = dialogs,
-                      .settings = settings,
-                      .printers = printers,
-                      .registry = registry,
-                      .shell = shell,
-                      .cursorPosition = cursorPosition,
-                      .clock = clock,
-                      .homePageAllowed = false,
-                      .makePageLoader = {}};
-    if (!printForReal)
-        services.makePageLoader = [this] {
-            return std::make_unique<ObservingPageLoader>(*this);
-        };
-    window = std::make_unique<Form1>(services);
+    if (printForReal)
+        browser = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
+    else
+        browser = std::make_unique<ObservingPageLoader>(*this);
+    const cardpress::Services services{.dialogs = dialogs,
+                                       .settings = settings,
+                                       .printers = printers,
+                                       .registry = registry,
+                                       .shell = shell,
+                                       .cursorPosition = cursorPosition,
+                                       .clock = clock,
+                                       .browser = *browser};
+    window = std::make_unique<Form1>(services, false);
     window->show();
     return *window;
 }

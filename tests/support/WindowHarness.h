@@ -61,6 +61,7 @@ struct WindowHarness {
     bool printForReal = false;
     // Called when a page is loaded, while its conversion is under way.
     std::function<void(const std::string& htmlPath)> onNavigate;
+    std::unique_ptr<cardpress::PageLoader> browser;
     std::unique_ptr<Form1> window;
 };
 

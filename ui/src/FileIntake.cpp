@@ -155,22 +155,18 @@ void PushButton7_Click(cardpress::Dialogs& dialogs, FileListView& list, bool bus
     });
 }
 
-void addDroppedPaths(cardpress::Dialogs& dialogs, const QStringList& paths,
-                     const std::function<void(const QString&)>& appendRow) {
-    const AddFolder::RowSink appendText = [&](const std::string& path) {
-        appendRow(QString::fromStdString(path));
-    };
+void addDroppedPaths(cardpress::Dialogs& dialogs, const std::vector<std::string>& paths,
+                     const AddFolder::RowSink& appendRow) {
     const AddFolder::FailureSink report = [&](std::exception_ptr error) {
         reportDropFailure(dialogs, error);
     };
-    for (const QString& entry : paths) {
+    for (const std::string& path : paths) {
         try {
-            const std::string path = entry.toStdString();
             if (isFolder(path))
                 AddFolder::addFolderTree(path, AddFolder::patternForExtension("*"), dialogs,
-                                         appendText, report);
+                                         appendRow, report);
             else
-                appendRow(entry);
+                appendRow(path);
         } catch (...) {
             report(std::current_exception());
         }

@@ -23,7 +23,8 @@ constexpr int ScrollDownBelow = 364;
 
 } // namespace
 
-FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
+FileListView::FileListView(const cardpress::CursorPosition& cursor, QWidget* parent)
+    : QTreeWidget(parent), m_cursorPosition(cursor) {
     setColumnCount(1);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -56,11 +57,7 @@ void FileListView::setBusyTest(std::function<bool()> isBusy) {
     m_isBusy = std::move(isBusy);
 }
 
-void FileListView::setCursorPosition(const cardpress::CursorPosition* position) {
-    m_cursorPosition = position ? position : &m_screenCursor;
-}
-
-void FileListView::setDropHandler(std::function<void(const QStringList&)> onDrop) {
+void FileListView::setDropHandler(std::function<void(const std::vector<std::string>&)> onDrop) {
     m_onDrop = std::move(onDrop);
 }
 
@@ -138,10 +135,10 @@ bool FileListView::ListView1_OLEDragOver(const QMimeData* data) {
 }
 
 void FileListView::ListView1_OLEDragDrop(const QMimeData* data) {
-    QStringList paths;
+    std::vector<std::string> paths;
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile())
-            paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+            paths.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
     }
     if (m_onDrop)
         m_onDrop(paths);
@@ -196,7 +193,7 @@ void FileListView::swapWithDragRow(QTreeWidgetItem* hit) {
 }
 
 void FileListView::scrollNeighbourIntoView(int hitRow) {
-    const int y = m_cursorPosition->position().y;
+    const int y = m_cursorPosition.position().y;
     if (y < ScrollUpAbove && hitRow > 1)
         scrollToItem(topLevelItem(hitRow - 2));
     else if (y > ScrollDownBelow && rowCount() >= hitRow + 1)

@@ -1,7 +1,6 @@
 #include "ui/Form1.h"
 
 #include "TextProgressBar.h"
-#include "platform/PageLoader.h"
 #include "ui/FileListView.h"
 
 #include <QCheckBox>
@@ -52,14 +51,8 @@ Control* makeControl(const char* name, const QString& caption, QWidget* containe
 
 } // namespace
 
-Form1::Form1(Services services, QWidget* parent)
-    : QWidget(parent), m_services(services),
-      m_run(modVCF::RunServices{services.dialogs, services.printers, services.registry,
-                                services.clock}),
-      m_WebBrowser1(services.makePageLoader
-                        ? services.makePageLoader()
-                        : cardpress::makeDocumentPageLoader(services.printers, services.registry,
-                                                            services.dialogs)) {
+Form1::Form1(cardpress::Services services, bool homePageAllowed, QWidget* parent)
+    : QWidget(parent), m_services(services), m_homePageAllowed(homePageAllowed), m_run(m_services) {
     setObjectName("Form1");
     createControls();
     connectHandlers();
@@ -88,7 +81,7 @@ QPushButton* Form1::makePushButton(const char* name, const QString& caption, QWi
 }
 
 void Form1::placeListAndButtons() {
-    ListView1 = new FileListView(this);
+    ListView1 = new FileListView(m_services.cursorPosition, this);
     ListView1->setObjectName("ListView1");
     ListView1->setToolTip(ListToolTip);
     placeTwips(*ListView1, 120, 120, 7800, 2535);
@@ -184,9 +177,6 @@ std::string Form1::rowText(int row) const {
 }
 void Form1::setProgressValue(double percent) {
     ProgressBar1->setValue(qRound(percent));
-}
-cardpress::PageLoader& Form1::browser() {
-    return *m_WebBrowser1;
 }
 bool Form1::oneFilePerPdfSelected() const {
     return Option1->isChecked();

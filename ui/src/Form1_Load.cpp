@@ -82,7 +82,7 @@ void Form1::loadHandCursor() {
 }
 
 void Form1::maybeOpenHomePage() {
-    if (!m_services.homePageAllowed)
+    if (!m_homePageAllowed)
         return;
     QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     if (generator.bounded(1, HomePageDraws + 1) == HomePageNumber)
@@ -128,10 +128,10 @@ void Form1::addListColumn() {
 
 void Form1::wireFileList() {
     ListView1->setBusyTest([this] { return isBusy(); });
-    ListView1->setCursorPosition(&m_services.cursorPosition);
-    ListView1->setDropHandler([this](const QStringList& paths) {
-        FileIntake::addDroppedPaths(m_services.dialogs, paths,
-                                    [this](const QString& path) { ListView1->appendRow(path); });
+    ListView1->setDropHandler([this](const std::vector<std::string>& paths) {
+        FileIntake::addDroppedPaths(m_services.dialogs, paths, [this](const std::string& path) {
+            ListView1->appendRow(QString::fromStdString(path));
+        });
     });
     ListView1->setDragCursorFile(programFolder() + DragCursorFile);
 }

@@ -3,7 +3,6 @@
 #include "ui/FileIntake.h"
 #include "ui/FileListView.h"
 
-#include <QStringList>
 #include <QWidget>
 
 void listGivenPaths(QWidget& window, cardpress::Dialogs& dialogs,
@@ -11,9 +10,7 @@ void listGivenPaths(QWidget& window, cardpress::Dialogs& dialogs,
     auto* list = window.findChild<FileListView*>("ListView1");
     if (!list || paths.empty())
         return;
-    QStringList dropped;
-    for (const std::string& path : paths)
-        dropped.append(QString::fromStdString(path));
-    FileIntake::addDroppedPaths(dialogs, dropped,
-                                [list](const QString& row) { list->appendRow(row); });
+    FileIntake::addDroppedPaths(dialogs, paths, [list](const std::string& row) {
+        list->appendRow(QString::fromStdString(row));
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,8 @@
 // routines take the separator as a parameter so that Windows-style paths work everywhere.
 namespace Main {
 
-#ifdef _WIN32
-inline constexpr char NativeSeparator = '\\';
-#else
-inline constexpr char NativeSeparator = '/';
-#endif
+inline constexpr char NativeSeparator =
+    static_cast<char>(std::filesystem::path::preferred_separator);
 
 // Windows attribute bits, mapped from POSIX facts.
 namespace Attribute {

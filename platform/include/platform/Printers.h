@@ -25,6 +25,10 @@ public:
     virtual void setDefaultPrinter(const std::string& name) = 0;
 };
 
+// The registry key the PDF writer takes its orders from ("OutputFile", "BypassSaveAs"),
+// named after the printer: the conversion writes it, the writer reads it for every job.
+std::string pdfWriterKey();
+
 // The error for a printer that is not installed, naming it.
 AppError unknownPrinterError(const std::string& name);
 

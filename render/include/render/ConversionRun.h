@@ -8,10 +8,7 @@
 #include "render/modVCF.h"
 
 namespace cardpress {
-class Clock;
-class Dialogs;
-class Printers;
-class RegistryStore;
+struct Services;
 class Trap;
 } // namespace cardpress
 
@@ -32,14 +29,6 @@ public:
     virtual void setBusyCursor(bool busy) = 0;
     // True once the run should convert no further file (the window is closing).
     virtual bool stopRequested() const { return false; }
-};
-
-// The services a run hands to the conversion routines.
-struct RunServices {
-    cardpress::Dialogs& dialogs;
-    cardpress::Printers& printers;
-    cardpress::RegistryStore& registry;
-    cardpress::Clock& clock;
 };
 
 // The three conversion routines; replaceable so that the run itself can be examined alone.
@@ -69,7 +58,7 @@ struct RunResult {
 // window events in while it waits.
 class ConversionRun {
 public:
-    explicit ConversionRun(RunServices services, ConversionRoutines routines = {});
+    explicit ConversionRun(cardpress::Services& services, ConversionRoutines routines = {});
 
     RunResult start(RunView& view);
     bool Converting() const { return m_converting; }
@@ -79,7 +68,7 @@ private:
     void convertEachFile(RunView& view, ConversionContext& context, cardpress::Trap& trap);
     void convertAllToOne(RunView& view, ConversionContext& context, cardpress::Trap& trap);
 
-    RunServices m_services;
+    cardpress::Services& m_services;
     ConversionRoutines m_routines;
     bool m_converting = false;
 };

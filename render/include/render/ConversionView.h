@@ -2,10 +2,6 @@
 
 #include <string>
 
-namespace cardpress {
-class PageLoader;
-}
-
 namespace modVCF {
 
 // What the conversion routines read from the main window, at the moment they need it.
@@ -32,9 +28,6 @@ public:
 
     // ProgressBar1's value, 0 to 100.
     virtual void setProgressValue(double percent) = 0;
-
-    // WebBrowser1.
-    virtual cardpress::PageLoader& browser() = 0;
 };
 
 } // namespace modVCF

@@ -10,9 +10,7 @@
 
 namespace cardpress {
 class Clock;
-class Dialogs;
-class Printers;
-class RegistryStore;
+struct Services;
 } // namespace cardpress
 
 namespace modVCF {
@@ -25,14 +23,11 @@ struct FieldFilter {
     bool active = false;
 };
 
-// Everything one conversion run needs besides the window: the platform services and what
-// the run has produced so far.
+// Everything one conversion run needs besides the window: the services and what the run has
+// produced so far.
 struct ConversionContext {
     ConversionView& view;
-    cardpress::Dialogs& dialogs;
-    cardpress::Printers& printers;
-    cardpress::RegistryStore& registry;
-    cardpress::Clock& clock;
+    cardpress::Services& services;
     // PDF paths written in this run, in order; a later contact of the same name gets a
     // numbered path instead of overwriting an earlier one.
     std::vector<std::string> producedPdfs = {};

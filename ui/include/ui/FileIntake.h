@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Main.h"
+#include "ui/AddFolder.h"
 
 class FileListView;
 class QWidget;
-class QString;
 
 namespace cardpress {
 class Dialogs;
@@ -24,8 +23,8 @@ void PushButton5_Click(cardpress::Dialogs& dialogs, cardpress::Settings& setting
                        FileListView& list, QWidget& window);
 void PushButton7_Click(cardpress::Dialogs& dialogs, FileListView& list, bool busy);
 // Files are appended as given, folders scanned for all files; usable without a window.
-void addDroppedPaths(cardpress::Dialogs& dialogs, const QStringList& paths,
-                     const std::function<void(const QString&)>& appendRow);
+void addDroppedPaths(cardpress::Dialogs& dialogs, const std::vector<std::string>& paths,
+                     const AddFolder::RowSink& appendRow);
 
 // The largest selection the open-file dialog takes, counted as the Windows dialog joins it:
 // the folder, then each file name, separated by NUL characters.

@@ -3,10 +3,11 @@
 #include <QCursor>
 #include <QPersistentModelIndex>
 #include <QString>
-#include <QStringList>
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Desktop.h"
 
@@ -19,15 +20,15 @@ class QMimeData;
 class FileListView : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit FileListView(QWidget* parent = nullptr);
+    // cursor: where the screen pointer is, read while a row is dragged.
+    explicit FileListView(const cardpress::CursorPosition& cursor, QWidget* parent = nullptr);
 
     int rowCount() const;
     QString rowText(int row) const;
     void appendRow(const QString& text);
 
     void setBusyTest(std::function<bool()> isBusy);
-    void setCursorPosition(const cardpress::CursorPosition* position);
-    void setDropHandler(std::function<void(const QStringList& paths)> onDrop);
+    void setDropHandler(std::function<void(const std::vector<std::string>& paths)> onDrop);
     void setDragCursorFile(const QString& icoPath);
 
     bool isDragging() const { return m_dragging; }
@@ -56,9 +57,8 @@ private:
     void showDragCursor();
 
     std::function<bool()> m_isBusy;
-    cardpress::QtCursorPosition m_screenCursor;
-    const cardpress::CursorPosition* m_cursorPosition = &m_screenCursor;
-    std::function<void(const QStringList&)> m_onDrop;
+    const cardpress::CursorPosition& m_cursorPosition;
+    std::function<void(const std::vector<std::string>&)> m_onDrop;
     QString m_dragCursorFile;
     std::optional<QCursor> m_dragCursor; // loaded at the first row drag
     bool m_dragCursorLoaded = false;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Services.h"
 #include "render/ConversionRun.h"
-#include "ui/Services.h"
 
 class FileListView;
 class QCheckBox;
@@ -27,7 +27,8 @@ class Trap;
 class Form1 final : public QWidget, public modVCF::RunView {
     Q_OBJECT
 public:
-    explicit Form1(Services services, QWidget* parent = nullptr);
+    // homePageAllowed: whether start-up may now and then open the maker's home page.
+    Form1(cardpress::Services services, bool homePageAllowed, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The busy test of every handler: the window shows the wait cursor.
@@ -47,7 +48,6 @@ public:
     int rowCount() const override;
     std::string rowText(int row) const override;
     void setProgressValue(double percent) override;
-    cardpress::PageLoader& browser() override;
     bool oneFilePerPdfSelected() const override;
     bool manyToOnePdfSelected() const override;
     int tableCheckValue() const override;
@@ -94,9 +94,9 @@ private:
     void PushButton6_Click();
     void PushButton9_Click();
 
-    Services m_services;
+    cardpress::Services m_services;
+    bool m_homePageAllowed;
     modVCF::ConversionRun m_run;
-    std::unique_ptr<cardpress::PageLoader> m_WebBrowser1;
     std::optional<std::string> m_StartupPrinter;
     std::optional<QCursor> m_handCursor;
     std::vector<std::string> m_lastRunPdfs;

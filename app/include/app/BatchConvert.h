@@ -1,0 +1,64 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StreamDialogs;
+
+namespace cardpress {
+struct Services;
+} // namespace cardpress
+
+// Converting from the command line without a window: the window's conversion run, its
+// printer hand-off and its rules, driven by plain values instead of controls.
+namespace BatchConvert {
+
+// The exit status of the program.
+inline constexpr int AllWritten = 0;
+inline constexpr int SomethingReported = 1;
+inline constexpr int WrongArguments = 2;
+
+// "One VCF to one PDF", "Many VCFs to one PDF" as a list, or as a table.
+enum class Mode { OneVcfToOnePdf, ManyVcfsToOnePdf, ManyVcfsToTable };
+
+// The four filter boxes: true when ticked.
+struct FieldChoice {
+    bool names = false;
+    bool addresses = false;
+    bool phones = false;
+    bool emails = false;
+    bool operator==(const FieldChoice&) const = default;
+};
+
+struct Request {
+    Mode mode = Mode::OneVcfToOnePdf;
+    FieldChoice only;
+    // "Save results to this folder:"; none means "Save results in folder of original file".
+    std::optional<std::string> outFolder;
+    // Files and folders, added to the list as a drop adds them.
+    std::vector<std::string> paths;
+    bool operator==(const Request&) const = default;
+};
+
+struct Streams {
+    // Each PDF written, one path per line.
+    std::ostream& out;
+    // Where one progress line per file goes (wanted when standard error is a terminal), or
+    // nullptr for none.
+    std::ostream* progress = nullptr;
+};
+
+// The batch's dialogs: every message the window would show becomes one line on the stream;
+// the closing "Done." is information, not a report.
+StreamDialogs makeDialogs(std::ostream& err);
+
+// Converts and returns the exit status: AllWritten when every PDF was written and nothing
+// but the closing "Done." was reported, else SomethingReported. Questions are answered No.
+// The services' dialogs are `reports`, made by makeDialogs; their settings store is one the
+// window never reads, so no setting of the window is read or written.
+int run(const Request& request, cardpress::Services& services, const StreamDialogs& reports,
+        Streams streams);
+
+} // namespace BatchConvert

@@ -1,0 +1,117 @@
+#include "app/BatchConvert.h"
+
+#include "BatchView.h"
+#include "app/StreamDialogs.h"
+#include "platform/Main.h"
+#include "platform/PrinterSelection.h"
+#include "platform/Printers.h"
+#include "platform/Services.h"
+#include "render/ConversionRun.h"
+#include "ui/FileIntake.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace BatchConvert {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The run's closing message is information, not a report.
+constexpr const char* DoneMessage = "Done.";
+// File systems that keep coarse times may stamp a PDF written now slightly in the past.
+constexpr std::chrono::seconds TimeStampSlack{2};
+
+// The default printer of before the batch, given back at its end as closing the window does:
+// every conversion makes the PDF writer the default.
+class StartupPrinter {
+public:
+    explicit StartupPrinter(cardpress::Printers& printers) : m_printers(printers) {
+        try {
+            m_name = Main::findStartupPrinter(printers);
+        } catch (...) {
+            // A printer list that cannot be read leaves nothing to give back; the conversion
+            // reports its own failure to reach the PDF writer.
+        }
+    }
+    ~StartupPrinter() { Main::restoreStartupPrinter(m_printers, m_name); }
+    StartupPrinter(const StartupPrinter&) = delete;
+    StartupPrinter& operator=(const StartupPrinter&) = delete;
+
+private:
+    cardpress::Printers& m_printers;
+    std::optional<std::string> m_name;
+};
+
+void report(cardpress::Dialogs& dialogs, const std::string& text) {
+    dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
+}
+
+// A drop would list a missing path as a file and its conversion would make an empty contact:
+// here it is named instead, and the other paths are converted.
+std::vector<std::string> listedRows(cardpress::Dialogs& dialogs,
+                                    const std::vector<std::string>& paths) {
+    std::vector<std::string> present;
+    for (const std::string& path : paths) {
+        if (Main::IsFilePresent(path))
+            present.push_back(path);
+        else
+            report(dialogs, "File or folder not found: " + path);
+    }
+    std::vector<std::string> rows;
+    FileIntake::addDroppedPaths(dialogs, present,
+                                [&rows](const std::string& row) { rows.push_back(row); });
+    return rows;
+}
+
+// A PDF left by an earlier run at the same path is not one this run wrote.
+bool writtenSince(const std::string& path, fs::file_time_type since) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(path, error);
+    return !error && fs::is_regular_file(path, error) && written >= since;
+}
+
+bool named(const StreamDialogs& dialogs, const std::string& path) {
+    return std::any_of(dialogs.lines().begin(), dialogs.lines().end(),
+                       [&path](const std::string& line) { return line.find(path) != line.npos; });
+}
+
+} // namespace
+
+StreamDialogs makeDialogs(std::ostream& err) {
+    return StreamDialogs(err, {DoneMessage});
+}
+
+int run(const Request& request, cardpress::Services& services, const StreamDialogs& reports,
+        Streams streams) {
+    const fs::file_time_type startedAt = fs::file_time_type::clock::now() - TimeStampSlack;
+    modVCF::PlainRunView view;
+    setUpBatchView(view, request, listedRows(services.dialogs, request.paths), streams.progress);
+
+    modVCF::RunResult result;
+    {
+        const StartupPrinter startupPrinter(services.printers);
+        modVCF::ConversionRun conversion(services);
+        result = conversion.start(view);
+    }
+
+    bool allWritten = true;
+    for (const std::string& pdf : result.producedPdfs) {
+        if (writtenSince(pdf, startedAt)) {
+            streams.out << pdf << '\n';
+            continue;
+        }
+        allWritten = false;
+        if (!named(reports, pdf))
+            report(services.dialogs, "The PDF file was not written: " + pdf);
+    }
+    streams.out << std::flush;
+    return allWritten && reports.reportCount() == 0 ? AllWritten : SomethingReported;
+}
+
+} // namespace BatchConvert

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/BatchConvert.h"
+#include "render/PlainRunView.h"
+
+namespace BatchConvert {
+
+// Sets the view up as the window a batch conversion presents to the run: options fixed from
+// the request, the rows as given, and a progress line per file on `progress` (when not null)
+// instead of a bar. `progress` must outlive the view.
+void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
+                    std::vector<std::string> rows, std::ostream* progress);
+
+} // namespace BatchConvert

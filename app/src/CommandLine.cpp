@@ -1,0 +1,219 @@
+#include "app/CommandLine.h"
+
+#include "Console.h"
+
+#include "core/AppError.h"
+
+#include <QDir>
+#include <QString>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace CommandLine {
+
+namespace {
+
+constexpr std::string_view EndOfOptions = "--";
+constexpr std::string_view ConvertOption = "--convert";
+constexpr std::string_view ModeOption = "--mode";
+constexpr std::string_view OnlyOption = "--only";
+constexpr std::string_view OutOption = "--out";
+constexpr std::array<std::string_view, 2> HelpOptions = {"--help", "-h"};
+
+[[noreturn]] void refuse(const std::string& problem) {
+    throw AppError(WrongArgumentError, problem, "CommandLine.parse");
+}
+
+bool isHelp(std::string_view argument) {
+    return std::find(HelpOptions.begin(), HelpOptions.end(), argument) != HelpOptions.end();
+}
+
+bool isValueOption(std::string_view name) {
+    return name == ModeOption || name == OnlyOption || name == OutOption;
+}
+
+// "--mode=table" and "--mode" followed by "table" name the same option.
+std::string_view optionName(std::string_view argument) {
+    return argument.substr(0, argument.find('='));
+}
+
+bool namesProgramOption(std::string_view argument) {
+    const std::string_view name = optionName(argument);
+    return isHelp(argument) || name == ConvertOption || isValueOption(name);
+}
+
+// A file or folder as the list holds it: a full path, as a drop gives it.
+std::string fullPath(const std::string& given) {
+    const QString absolute = QDir::current().absoluteFilePath(QString::fromStdString(given));
+    return QDir::toNativeSeparators(QDir::cleanPath(absolute)).toStdString();
+}
+
+BatchConvert::Mode modeNamed(const std::string& value) {
+    if (value == "one")
+        return BatchConvert::Mode::OneVcfToOnePdf;
+    if (value == "many")
+        return BatchConvert::Mode::ManyVcfsToOnePdf;
+    if (value == "table")
+        return BatchConvert::Mode::ManyVcfsToTable;
+    refuse("unknown mode \"" + value + "\" (one, many or table)");
+}
+
+BatchConvert::FieldChoice fieldsNamed(const std::string& list) {
+    BatchConvert::FieldChoice choice;
+    std::istringstream names(list);
+    std::string name;
+    while (std::getline(names, name, ',')) {
+        if (name == "names")
+            choice.names = true;
+        else if (name == "addresses")
+            choice.addresses = true;
+        else if (name == "phones")
+            choice.phones = true;
+        else if (name == "emails")
+            choice.emails = true;
+        else
+            refuse("unknown field \"" + name + "\" in --only (names, addresses, phones, emails)");
+    }
+    if (list.empty() || list.back() == ',')
+        refuse("--only needs a comma-separated list of names, addresses, phones, emails");
+    return choice;
+}
+
+// Reads the options one by one; whatever is not an option is a path.
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : m_arguments(arguments) {}
+
+    Arguments parse() {
+        if (std::any_of(m_arguments.begin(), endOfOptions(), isHelp))
+            return Arguments{.action = Action::ShowHelp, .request = {}};
+        while (m_next < m_arguments.size())
+            take(m_arguments[m_next++]);
+        return finish();
+    }
+
+private:
+    std::vector<std::string>::const_iterator endOfOptions() const {
+        return std::find(m_arguments.begin(), m_arguments.end(), EndOfOptions);
+    }
+
+    void take(const std::string& argument) {
+        if (m_pathsOnly || argument == "-" || !argument.starts_with('-'))
+            m_paths.push_back(argument);
+        else if (argument == EndOfOptions)
+            m_pathsOnly = true;
+        else if (argument == ConvertOption)
+            m_convert = true;
+        else if (isValueOption(optionName(argument)))
+            takeValue(std::string(optionName(argument)), valueOf(argument));
+        else
+            refuse("unknown option " + argument);
+    }
+
+    std::string valueOf(const std::string& argument) {
+        const std::size_t equals = argument.find('=');
+        if (equals != std::string::npos)
+            return argument.substr(equals + 1);
+        if (m_next >= m_arguments.size() || m_arguments[m_next].starts_with("--"))
+            refuse(argument + " needs a value");
+        return m_arguments[m_next++];
+    }
+
+    void takeValue(const std::string& name, const std::string& value) {
+        if (std::find(m_given.begin(), m_given.end(), name) != m_given.end())
+            refuse(name + " is given more than once");
+        m_given.push_back(name);
+        if (name == ModeOption)
+            m_request.mode = modeNamed(value);
+        else if (name == OnlyOption)
+            m_request.only = fieldsNamed(value);
+        else if (value.empty())
+            refuse("--out needs a folder");
+        else
+            m_request.outFolder = fullPath(value);
+    }
+
+    Arguments finish() {
+        if (!m_convert && !m_given.empty())
+            refuse(m_given.front() + " is an option of --convert");
+        if (m_convert && m_paths.empty())
+            refuse("--convert needs at least one file or folder");
+        for (const std::string& path : m_paths)
+            m_request.paths.push_back(fullPath(path));
+        return Arguments{.action = m_convert ? Action::Convert : Action::OpenWindow,
+                         .request = m_request};
+    }
+
+    const std::vector<std::string>& m_arguments;
+    std::size_t m_next = 0;
+    bool m_pathsOnly = false;
+    bool m_convert = false;
+    std::vector<std::string> m_given;
+    std::vector<std::string> m_paths;
+    BatchConvert::Request m_request;
+};
+
+} // namespace
+
+Arguments parse(const std::vector<std::string>& arguments) {
+    return Parser(arguments).parse();
+}
+
+namespace {
+
+bool understood(const std::vector<std::string>& arguments) {
+    try {
+        parse(arguments);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string usageText() {
+    return "Usage: cardpress [PATH...]\n"
+           "       cardpress --convert [--mode one|many|table] [--only FIELDS] [--out DIR] "
+           "PATH...\n"
+           "\n"
+           "Without --convert the window opens with the files listed. Folders are scanned for\n"
+           "all their files, as a drop onto the list adds them.\n"
+           "\n"
+           "  --convert      convert without a window, print each PDF written, then exit\n"
+           "  --mode MODE    one: one PDF per file, named after the contact (default)\n"
+           "                 many: all files in one contacts.pdf as a list\n"
+           "                 table: all files in one contacts.pdf as a table\n"
+           "  --only FIELDS  keep only these fields, comma-separated: "
+           "names,addresses,phones,emails\n"
+           "  --out DIR      save the PDFs in DIR (default: beside each original file; for many\n"
+           "                 and table, in the first file's folder)\n"
+           "  --help         show this text\n"
+           "\n"
+           "Messages go to standard error. Exit status: 0 every PDF written and nothing\n"
+           "reported, 1 something reported or a PDF missing, 2 wrong arguments.\n";
+}
+
+void printWrongArguments(std::ostream& err, const std::string& problem) {
+    err << "cardpress: " << problem << "\n\n" << usageText();
+}
+
+void preferOffscreenWithoutWindow(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    // Only the program's own options count: others may be Qt's, meant for the window.
+    const bool asksForNoWindow =
+        std::any_of(arguments.begin(), std::find(arguments.begin(), arguments.end(), EndOfOptions),
+                    namesProgramOption);
+    if (asksForNoWindow || (Console::displayMissing() && !understood(arguments)))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace CommandLine

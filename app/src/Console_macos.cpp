@@ -1,0 +1,16 @@
+#include "Console.h"
+
+#include <unistd.h>
+
+namespace Console {
+
+bool standardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) != 0;
+}
+
+// The window system is always there for a user's session.
+bool displayMissing() {
+    return false;
+}
+
+} // namespace Console

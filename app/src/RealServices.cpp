@@ -1,0 +1,16 @@
+#include "RealServices.h"
+
+#include "browser/DocumentPageLoader.h"
+
+RealServices::RealServices(cardpress::Dialogs& dialogs,
+                           std::unique_ptr<cardpress::Settings> settings)
+    : m_settings(std::move(settings)), m_printers(cardpress::makeSystemPrinters(m_registry)),
+      m_browser(cardpress::makeDocumentPageLoader(*m_printers, m_registry, dialogs)),
+      m_services{.dialogs = dialogs,
+                 .settings = *m_settings,
+                 .printers = *m_printers,
+                 .registry = m_registry,
+                 .shell = m_shell,
+                 .cursorPosition = m_cursorPosition,
+                 .clock = m_clock,
+                 .browser = *m_browser} {}

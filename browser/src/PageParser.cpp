@@ -1,0 +1,331 @@
+#include "PageParser.h"
+
+#include "PageCharacters.h"
+#include "PageImageAddress.h"
+#include "PageReferences.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace cardpress {
+
+using namespace pagechars;
+
+namespace {
+
+// A tag as read from the page: lower-case name and the attributes it carries.
+struct Tag {
+    QString name;
+    bool closing = false;
+    std::vector<std::pair<QString, QString>> attributes;
+
+    std::optional<QString> attribute(QStringView attributeName) const {
+        for (const auto& [key, value] : attributes)
+            if (key == attributeName)
+                return value;
+        return std::nullopt;
+    }
+};
+
+// Builds the document from what the reader finds, keeping the browser's rules for where
+// lines, blank lines and cells begin and end.
+class PageBuilder {
+public:
+    explicit PageBuilder(QString baseFolder) : m_baseFolder(std::move(baseFolder)) {}
+
+    void text(QStringView decoded) {
+        QString* out = nullptr; // found at the first visible character: blanks open no cell
+        for (const QChar c : decoded) {
+            if (isHtmlSpace(c)) {
+                m_pendingSpace = true;
+                continue;
+            }
+            // Control characters have no picture; a browser shows nothing for them.
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                continue;
+            if (!out)
+                out = &target();
+            if (m_pendingSpace && !out->isEmpty() && out->back() != u'\n')
+                *out += u' ';
+            m_pendingSpace = false;
+            *out += c;
+        }
+    }
+
+    void tag(const Tag& tag) {
+        const QString& name = tag.name;
+        if (name == u"br") {
+            if (!tag.closing)
+                lineBreak();
+        } else if (name == u"img") {
+            if (!tag.closing)
+                image(tag.attribute(u"src").value_or(QString()));
+        } else if (name == u"hr") {
+            if (!tag.closing)
+                rule();
+        } else if (name == u"table") {
+            tag.closing ? endTable() : startTable();
+        } else if (name == u"tr") {
+            tag.closing ? endRow() : startRow();
+        } else if (name == u"td" || name == u"th") {
+            tag.closing ? endCell() : startCell();
+        }
+    }
+
+    PageDocument finish() {
+        endTable();
+        flushLine();
+        return std::move(m_document);
+    }
+
+private:
+    QString& target() {
+        if (!m_table)
+            return m_line;
+        if (!m_inCell)
+            startCell();
+        return m_table->rows.back().back();
+    }
+
+    void lineBreak() {
+        if (m_table) {
+            target() += u'\n';
+            m_pendingSpace = false;
+            return;
+        }
+        // A line holding only a picture ends at the break; an empty line is a blank line.
+        if (!m_line.isEmpty() || !m_lineHasImage)
+            m_document.blocks.emplace_back(PageText{m_line});
+        resetLine();
+    }
+
+    void image(const QString& address) {
+        if (m_table)
+            return;
+        flushLine();
+        m_document.blocks.emplace_back(PageImage{imageAddressToPath(address, m_baseFolder)});
+        m_lineHasImage = true;
+    }
+
+    void rule() {
+        if (m_table)
+            return;
+        flushLine();
+        m_document.blocks.emplace_back(PageRule{});
+        m_lineHasImage = false;
+    }
+
+    void startTable() {
+        if (m_table)
+            return;
+        flushLine();
+        m_lineHasImage = false;
+        m_table.emplace();
+        m_inCell = false;
+    }
+
+    void endTable() {
+        if (!m_table)
+            return;
+        endCell();
+        if (!m_table->rows.empty())
+            m_document.blocks.emplace_back(std::move(*m_table));
+        m_table.reset();
+        m_pendingSpace = false;
+    }
+
+    void startRow() {
+        if (!m_table)
+            return;
+        endCell();
+        m_table->rows.emplace_back();
+    }
+
+    void endRow() {
+        if (!m_table)
+            return;
+        endCell();
+    }
+
+    void startCell() {
+        if (!m_table)
+            return;
+        endCell();
+        if (m_table->rows.empty())
+            m_table->rows.emplace_back();
+        m_table->rows.back().emplace_back();
+        m_inCell = true;
+        m_pendingSpace = false;
+    }
+
+    void endCell() {
+        if (!m_table || !m_inCell)
+            return;
+        // A break that ends a cell's text adds no empty line, as in a browser.
+        QString& cell = m_table->rows.back().back();
+        if (cell.endsWith(u'\n'))
+            cell.chop(1);
+        m_inCell = false;
+        m_pendingSpace = false;
+    }
+
+    void flushLine() {
+        if (!m_line.isEmpty())
+            m_document.blocks.emplace_back(PageText{m_line});
+        resetLine();
+    }
+
+    void resetLine() {
+        m_line.clear();
+        m_pendingSpace = false;
+        m_lineHasImage = false;
+    }
+
+    QString m_baseFolder;
+    PageDocument m_document;
+    QString m_line;
+    bool m_pendingSpace = false;
+    bool m_lineHasImage = false;
+    std::optional<PageTable> m_table;
+    bool m_inCell = false;
+};
+
+// Reads the markup that starts at `html[at]` ('<') and returns where the text goes on.
+class MarkupReader {
+public:
+    MarkupReader(QStringView html, PageBuilder& builder) : m_html(html), m_builder(builder) {}
+
+    void run() {
+        qsizetype i = 0;
+        while (i < m_html.size()) {
+            qsizetype open = m_html.indexOf(u'<', i);
+            if (open < 0)
+                open = m_html.size();
+            if (open > i)
+                m_builder.text(decodeCharacterReferences(m_html.sliced(i, open - i)));
+            i = open < m_html.size() ? readMarkup(open) : open;
+        }
+    }
+
+private:
+    qsizetype readMarkup(qsizetype at) {
+        const QStringView rest = m_html.sliced(at);
+        if (rest.startsWith(u"<!--"))
+            return skipPast(at + 4, u"-->");
+        if (rest.size() > 1 && (rest[1] == u'!' || rest[1] == u'?'))
+            return skipPast(at + 2, u">");
+        const bool closing = rest.size() > 1 && rest[1] == u'/';
+        const qsizetype nameStart = at + (closing ? 2 : 1);
+        if (nameStart >= m_html.size() || !isAsciiLetter(m_html[nameStart])) {
+            // A '<' that starts no tag is text.
+            m_builder.text(u"<");
+            return at + 1;
+        }
+        Tag tag;
+        tag.closing = closing;
+        qsizetype i = nameStart;
+        while (i < m_html.size() && !isHtmlSpace(m_html[i]) && m_html[i] != u'/' &&
+               m_html[i] != u'>')
+            ++i;
+        tag.name = m_html.sliced(nameStart, i - nameStart).toString().toLower();
+        i = readAttributes(i, tag);
+        if (i >= m_html.size())
+            return m_html.size(); // a tag cut off by the end of the page shows nothing
+        m_builder.tag(tag);
+        ++i;
+        if (!closing && isRawTextElement(tag.name))
+            return skipRawText(i, tag.name);
+        return i;
+    }
+
+    // Reads attributes up to the tag's '>'; returns the position of that '>' or the end.
+    qsizetype readAttributes(qsizetype i, Tag& tag) {
+        const qsizetype end = m_html.size();
+        while (i < end) {
+            while (i < end && (isHtmlSpace(m_html[i]) || m_html[i] == u'/'))
+                ++i;
+            if (i >= end || m_html[i] == u'>')
+                return i;
+            const qsizetype nameStart = i;
+            while (i < end && !isHtmlSpace(m_html[i]) && m_html[i] != u'=' && m_html[i] != u'>' &&
+                   m_html[i] != u'/')
+                ++i;
+            QString name = m_html.sliced(nameStart, i - nameStart).toString().toLower();
+            while (i < end && isHtmlSpace(m_html[i]))
+                ++i;
+            QString value;
+            if (i < end && m_html[i] == u'=') {
+                ++i;
+                while (i < end && isHtmlSpace(m_html[i]))
+                    ++i;
+                qsizetype valueStart = i;
+                qsizetype valueEnd = i;
+                if (i < end && (m_html[i] == u'\'' || m_html[i] == u'"')) {
+                    const qsizetype close = m_html.indexOf(m_html[i], i + 1);
+                    if (close < 0)
+                        return end;
+                    valueStart = i + 1;
+                    valueEnd = close;
+                    i = close + 1;
+                } else {
+                    while (i < end && !isHtmlSpace(m_html[i]) && m_html[i] != u'>')
+                        ++i;
+                    valueEnd = i;
+                }
+                value = decodeCharacterReferences(m_html.sliced(valueStart, valueEnd - valueStart));
+            }
+            if (!name.isEmpty())
+                tag.attributes.emplace_back(std::move(name), std::move(value));
+        }
+        return i;
+    }
+
+    static bool isRawTextElement(const QString& name) {
+        return name == u"script" || name == u"style" || name == u"title";
+    }
+
+    // Content of scripts and styles is not shown: skip to the element's end tag.
+    qsizetype skipRawText(qsizetype i, const QString& name) {
+        const qsizetype close = m_html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
+        if (close < 0)
+            return m_html.size();
+        return skipPast(close, u">");
+    }
+
+    qsizetype skipPast(qsizetype from, QStringView marker) const {
+        const qsizetype found = m_html.indexOf(marker, from);
+        return found < 0 ? m_html.size() : found + marker.size();
+    }
+
+    QStringView m_html;
+    PageBuilder& m_builder;
+};
+
+} // namespace
+
+PageDocument parsePage(QStringView html, const QString& baseFolder) {
+    if (html.startsWith(QChar(0xFEFF)))
+        html = html.sliced(1);
+    PageBuilder builder(baseFolder);
+    MarkupReader(html, builder).run();
+    return builder.finish();
+}
+
+PageDocument loadPage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        PageDocument errorPage;
+        errorPage.blocks.emplace_back(PageText{QStringLiteral("The page ") + path +
+                                               QStringLiteral(" cannot be shown: ") +
+                                               file.errorString()});
+        return errorPage;
+    }
+    const QString html = QString::fromUtf8(file.readAll());
+    return parsePage(html, QFileInfo(path).absolutePath());
+}
+
+} // namespace cardpress

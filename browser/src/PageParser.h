@@ -1,0 +1,19 @@
+#pragma once
+
+#include "PageDocument.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace cardpress {
+
+// Reads the HTML the program writes (line breaks, rules, images, tables) into a page
+// document. Other tags are ignored and their text kept; character references are decoded;
+// any input gives some document. Relative image addresses are taken from `baseFolder`.
+PageDocument parsePage(QStringView html, const QString& baseFolder = {});
+
+// Reads and parses the page file (UTF-8). A file that cannot be read gives a page saying
+// so, as a browser shows an error page instead of the document.
+PageDocument loadPage(const QString& path);
+
+} // namespace cardpress

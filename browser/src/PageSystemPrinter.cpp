@@ -1,0 +1,25 @@
+#include "PageSystemPrinter.h"
+
+#include "platform/Dialogs.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace cardpress {
+
+void printOnSystemPrinter(const std::string& printerName, const PrintJob& job, Dialogs& dialogs) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(QString::fromStdString(printerName));
+    QPainter painter;
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat ||
+        !painter.begin(&printer)) {
+        dialogs.messageBox("The page could not be printed: the printer " + printerName +
+                               " is not available.",
+                           MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    job(painter, printer);
+    painter.end();
+}
+
+} // namespace cardpress

@@ -1,0 +1,239 @@
+#include "PageTextShaper.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace cardpress {
+
+namespace {
+
+// Characters that are set one glyph each, left to right, without shaping: Latin, Greek,
+// Cyrillic and common punctuation and symbols. Combining marks, the soft hyphen and the
+// controls of bidirectional text are left to the full layout.
+bool isPlainCharacter(char16_t c) {
+    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c < 0x300 && c != 0xAD) ||
+           (c >= 0x370 && c < 0x483) || (c >= 0x48A && c < 0x530) || (c >= 0x1E00 && c < 0x2000) ||
+           (c >= 0x2010 && c < 0x2028) || (c >= 0x2030 && c < 0x205F) ||
+           (c >= 0x20A0 && c < 0x20D0) || (c >= 0x2100 && c < 0x2150);
+}
+
+constexpr char16_t plainCharacterLimit = 0x2150;
+
+// A line width no text reaches.
+constexpr qreal unboundedWidth = 1e9;
+
+// Widths are compared with a little slack, so a column exactly as wide as its widest word
+// still holds that word.
+bool fits(qreal width, qreal available) {
+    return width <= available + 1e-3;
+}
+
+QTextOption layoutOption(QTextOption::WrapMode wrap) {
+    QTextOption option;
+    option.setWrapMode(wrap);
+    option.setUseDesignMetrics(true);
+    option.setTextDirection(Qt::LeftToRight);
+    return option;
+}
+
+// The line's glyph runs moved so that they start at the line's left end on its baseline.
+TextLine lineFromLayout(const QTextLine& layoutLine) {
+    TextLine line;
+    line.width = layoutLine.naturalTextWidth();
+    const QPointF origin(layoutLine.x(), layoutLine.y() + layoutLine.ascent());
+    for (QGlyphRun run : layoutLine.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position -= origin;
+        run.setPositions(positions);
+        line.runs.push_back(run);
+    }
+    return line;
+}
+
+} // namespace
+
+PageTextShaper::PageTextShaper(const QFont& font, QPaintDevice* device)
+    : m_font(font), m_device(device), m_rawFont(QRawFont::fromFont(font)),
+      m_glyphTable(plainCharacterLimit) {
+    const QFontMetricsF metrics(m_font, m_device);
+    m_ascent = metrics.ascent();
+    m_descent = metrics.descent();
+    m_lineHeight = std::max(metrics.lineSpacing(), m_ascent + m_descent);
+}
+
+const PageTextShaper::Glyph* PageTextShaper::glyphFor(char16_t c) {
+    if (c >= plainCharacterLimit || !isPlainCharacter(c))
+        return nullptr;
+    Glyph& glyph = m_glyphTable[c];
+    if (!glyph.known) {
+        glyph.known = true;
+        const QList<quint32> indexes = m_rawFont.glyphIndexesForString(QString(QChar(c)));
+        if (indexes.size() == 1 && indexes.front() != 0) {
+            glyph.index = indexes.front();
+            glyph.advance =
+                m_rawFont.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics).front().x();
+        }
+    }
+    return glyph.index != 0 ? &glyph : nullptr;
+}
+
+bool PageTextShaper::setGlyphs(const QString& text) {
+    if (!m_rawFont.isValid())
+        return false;
+    m_glyphs.resize(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const Glyph* glyph = glyphFor(text[i].unicode());
+        if (!glyph)
+            return false;
+        m_glyphs[static_cast<std::size_t>(i)] = *glyph;
+    }
+    return true;
+}
+
+std::vector<TextLine> PageTextShaper::wrap(const QString& text, qreal width) {
+    if (text.isEmpty())
+        return {TextLine{}};
+    return setGlyphs(text) ? wrapSimple(text, width) : wrapComplex(text, width);
+}
+
+TextExtent PageTextShaper::measure(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    return setGlyphs(text) ? measureSimple(text) : measureComplex(text);
+}
+
+TextLine PageTextShaper::simpleLine(const QString& text, qsizetype start, qsizetype end) const {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(end - start);
+    positions.reserve(end - start);
+    qreal x = 0;
+    for (qsizetype i = start; i < end; ++i) {
+        const Glyph& glyph = m_glyphs[static_cast<std::size_t>(i)];
+        // A blank leaves its gap; readers of the file find the word break from the gap.
+        if (text[i] != u' ') {
+            indexes.push_back(glyph.index);
+            positions.push_back(QPointF(x, 0));
+        }
+        x += glyph.advance;
+    }
+    TextLine line;
+    line.width = x;
+    if (!indexes.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(m_rawFont);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        line.runs.push_back(run);
+    }
+    return line;
+}
+
+std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal width) const {
+    std::vector<TextLine> lines;
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = 0; // end of the last word on the line
+    qreal lineWidth = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const bool lineEmpty = lineEnd == lineStart;
+        if (lineEmpty && text[i] == u' ') {
+            // A blank at the start of a line takes no room.
+            lineStart = lineEnd = ++i;
+            continue;
+        }
+        qsizetype wordEnd = i;
+        qreal wordWidth = 0;
+        while (wordEnd < size && text[wordEnd] != u' ')
+            wordWidth += m_glyphs[static_cast<std::size_t>(wordEnd++)].advance;
+        const qreal gap = lineEmpty ? 0 : m_glyphs[static_cast<std::size_t>(i - 1)].advance;
+        if (!lineEmpty && !fits(lineWidth + gap + wordWidth, width)) {
+            lines.push_back(simpleLine(text, lineStart, lineEnd));
+            lineStart = lineEnd = i;
+            lineWidth = 0;
+            continue;
+        }
+        if (lineEmpty && !fits(wordWidth, width)) {
+            // A word wider than a line is broken where the line is full.
+            qreal pieceWidth = 0;
+            for (qsizetype k = i; k < wordEnd; ++k) {
+                const qreal advance = m_glyphs[static_cast<std::size_t>(k)].advance;
+                if (k > lineStart && !fits(pieceWidth + advance, width)) {
+                    lines.push_back(simpleLine(text, lineStart, k));
+                    lineStart = k;
+                    pieceWidth = 0;
+                }
+                pieceWidth += advance;
+            }
+            wordWidth = pieceWidth;
+        }
+        lineWidth += gap + wordWidth;
+        lineEnd = wordEnd;
+        i = wordEnd + 1;
+    }
+    if (lineEnd > lineStart || lines.empty())
+        lines.push_back(simpleLine(text, lineStart, lineEnd));
+    return lines;
+}
+
+TextExtent PageTextShaper::measureSimple(const QString& text) const {
+    TextExtent extent;
+    qreal word = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qreal advance = m_glyphs[static_cast<std::size_t>(i)].advance;
+        extent.maximum += advance;
+        if (text[i] == u' ') {
+            extent.minimum = std::max(extent.minimum, word);
+            word = 0;
+        } else {
+            word += advance;
+        }
+    }
+    extent.minimum = std::max(extent.minimum, word);
+    return extent;
+}
+
+std::vector<TextLine> PageTextShaper::wrapComplex(const QString& text, qreal width) const {
+    QTextLayout layout(text, m_font, m_device);
+    layout.setTextOption(layoutOption(QTextOption::WrapAtWordBoundaryOrAnywhere));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    std::vector<TextLine> lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines.push_back(lineFromLayout(layout.lineAt(i)));
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
+}
+
+TextExtent PageTextShaper::measureComplex(const QString& text) const {
+    TextExtent extent;
+    QTextLayout oneLine(text, m_font, m_device);
+    oneLine.setTextOption(layoutOption(QTextOption::NoWrap));
+    oneLine.beginLayout();
+    for (QTextLine line = oneLine.createLine(); line.isValid(); line = oneLine.createLine()) {
+        line.setLineWidth(unboundedWidth);
+        extent.maximum = std::max(extent.maximum, line.naturalTextWidth());
+    }
+    oneLine.endLayout();
+    // Set as narrow as possible, every line holds one unbreakable piece.
+    QTextLayout narrow(text, m_font, m_device);
+    narrow.setTextOption(layoutOption(QTextOption::WordWrap));
+    narrow.beginLayout();
+    for (QTextLine line = narrow.createLine(); line.isValid(); line = narrow.createLine()) {
+        line.setLineWidth(0);
+        extent.minimum = std::max(extent.minimum, line.naturalTextWidth());
+    }
+    narrow.endLayout();
+    extent.maximum = std::max(extent.maximum, extent.minimum);
+    return extent;
+}
+
+} // namespace cardpress

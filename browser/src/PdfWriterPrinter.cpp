@@ -1,0 +1,106 @@
+#include "browser/PdfWriterPrinter.h"
+
+#include "PdfWriterPaper.h"
+#include "platform/Dialogs.h"
+#include "platform/Printers.h"
+#include "platform/RegistryStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace cardpress {
+
+namespace {
+
+const char* const outputFileValue = "OutputFile";
+const char* const bypassSaveAsValue = "BypassSaveAs";
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Why a file could not be created: the folder's state says more than the system's message.
+std::string creationFailure(const QString& path, const QString& systemMessage) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        return "the folder " + QDir::toNativeSeparators(folder.filePath()).toStdString() +
+               " does not exist.";
+    if (!folder.isDir())
+        return QDir::toNativeSeparators(folder.filePath()).toStdString() + " is not a folder.";
+    if (!folder.isWritable())
+        return "the folder " + QDir::toNativeSeparators(folder.filePath()).toStdString() +
+               " cannot be written to.";
+    return systemMessage.toStdString() + ".";
+}
+
+} // namespace
+
+std::string PdfWriterPrinter::print(const PrintJob& job) {
+    std::string path;
+    try {
+        path = outputPath();
+        if (path.empty())
+            return {};
+        return writePdf(path, job) ? path : std::string();
+    } catch (const std::exception& error) {
+        if (path.empty())
+            m_dialogs.messageBox(std::string(PdfPrinterName) + " could not read its settings:\r\n" +
+                                     error.what(),
+                                 MsgButtons::Ok, MsgIcon::Exclamation, std::string(PdfPrinterName));
+        else
+            reportFailure(path, error.what());
+    }
+    return {};
+}
+
+std::string PdfWriterPrinter::outputPath() {
+    const std::string key = pdfWriterKey();
+    const std::string outputFile = m_registry.value(key, outputFileValue).value_or("");
+    const bool bypassSaveAs = m_registry.value(key, bypassSaveAsValue) == "1";
+    if (bypassSaveAs && !outputFile.empty())
+        return outputFile;
+    return m_dialogs.saveFileName("Save PDF File As", outputFile);
+}
+
+bool PdfWriterPrinter::writePdf(const std::string& path, const PrintJob& job) {
+    const QString filePath = toQString(path);
+    // The job is written beside its target and renamed into place only when complete.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportFailure(path, creationFailure(filePath, file.errorString()));
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setPageSize(paperForLocale(paperLocale()));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setTitle(QFileInfo(filePath).completeBaseName());
+    writer.setCreator(QString::fromUtf8(PdfPrinterName));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        file.cancelWriting();
+        reportFailure(path, "the PDF could not be started.");
+        return false;
+    }
+    job(painter, writer);
+    painter.end();
+    if (!file.commit()) {
+        reportFailure(path, file.errorString().toStdString() + ".");
+        return false;
+    }
+    return true;
+}
+
+void PdfWriterPrinter::reportFailure(const std::string& path, const std::string& reason) {
+    m_dialogs.messageBox(std::string(PdfPrinterName) + " could not write the file " + path +
+                             ":\r\n" + reason,
+                         MsgButtons::Ok, MsgIcon::Exclamation, std::string(PdfPrinterName));
+}
+
+} // namespace cardpress

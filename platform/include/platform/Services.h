@@ -1,0 +1,28 @@
+#pragma once
+
+namespace cardpress {
+
+class Clock;
+class CursorPosition;
+class Dialogs;
+class PageLoader;
+class Printers;
+class RegistryStore;
+class Settings;
+class Shell;
+
+// The services the window, the batch and the conversions work with. The program's wiring (or a
+// test) builds the real ones once and passes this bundle down by reference.
+struct Services {
+    Dialogs& dialogs;
+    Settings& settings;
+    Printers& printers;
+    RegistryStore& registry;
+    Shell& shell;
+    CursorPosition& cursorPosition;
+    Clock& clock;
+    // WebBrowser1: the hidden browser control that loads each page and prints it.
+    PageLoader& browser;
+};
+
+} // namespace cardpress

@@ -1,0 +1,41 @@
+#include "render/PlainRunView.h"
+
+namespace modVCF {
+
+std::string PlainRunView::rowText(int row) const {
+    return rows.at(static_cast<std::size_t>(row - 1));
+}
+
+void PlainRunView::setProgressValue(double percent) {
+    if (onProgressValue)
+        onProgressValue(percent);
+}
+
+void PlainRunView::setProgressText(const std::string& text) {
+    if (onProgressText)
+        onProgressText(text);
+}
+
+void PlainRunView::setBusyCursor(bool busy) {
+    if (onBusyCursor)
+        onBusyCursor(busy);
+}
+
+void PlainRunView::chooseFolder(const std::string& path) {
+    saveToFolder = true;
+    saveBesideOriginal = false;
+    folder = path;
+}
+
+void PlainRunView::chooseOriginalFolders() {
+    saveToFolder = false;
+    saveBesideOriginal = true;
+}
+
+void PlainRunView::chooseManyToOne(bool asTable) {
+    oneFilePerPdf = false;
+    manyToOnePdf = true;
+    tableCheck = asTable ? 1 : 0;
+}
+
+} // namespace modVCF

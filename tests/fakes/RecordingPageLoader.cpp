@@ -1,0 +1,51 @@
+#include "RecordingPageLoader.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "FileBytes.h"
+#include "core/AppError.h"
+#include "platform/Printers.h"
+#include "platform/RegistryStore.h"
+
+namespace testing_support {
+
+void RecordingPageLoader::Navigate(const std::string& htmlPath) {
+    m_calls.push_back("Navigate");
+    if (m_failNavigate)
+        throw AppError(-2146697211, "The system cannot locate the resource specified.",
+                       "WebBrowser1");
+    NavigateRecord record;
+    record.htmlPath = htmlPath;
+    if (std::filesystem::exists(htmlPath))
+        record.page = readFileBytes(htmlPath);
+    record.outputFile = m_registry.value(cardpress::pdfWriterKey(), "OutputFile");
+    record.bypassSaveAs = m_registry.value(cardpress::pdfWriterKey(), "BypassSaveAs");
+    record.defaultPrinter = m_printers.defaultPrinter();
+    m_navigations.push_back(std::move(record));
+}
+
+int RecordingPageLoader::ReadyState() const {
+    ++m_readyReadings;
+    return m_neverReady ? 1 : 4;
+}
+
+void RecordingPageLoader::PrintWithoutDialog() {
+    m_calls.push_back("Print");
+    if (!m_writesPdf || m_navigations.empty())
+        return;
+    const std::optional<std::string> output =
+        m_registry.value(cardpress::pdfWriterKey(), "OutputFile");
+    if (!output)
+        return;
+    writeFileBytes(*output, "%PDF-1.4 stand-in\n");
+    m_written.push_back(*output);
+}
+
+const std::string& RecordingPageLoader::lastPage() const {
+    if (m_navigations.empty() || !m_navigations.back().page)
+        throw std::logic_error("no page was loaded");
+    return *m_navigations.back().page;
+}
+
+} // namespace testing_support

@@ -15,6 +15,8 @@
 #include <iostream>
 #include <memory>
 
+namespace cardpress {
+
 namespace {
 
 int runWindow(const std::vector<std::string>& paths) {
@@ -48,7 +50,10 @@ std::vector<std::string> argumentsAfterProgramName() {
 
 } // namespace
 
+} // namespace cardpress
+
 int main(int argc, char* argv[]) {
+    using namespace cardpress;
     CommandLine::preferOffscreenWithoutWindow(argc, argv);
     QApplication app(argc, argv);
     CommandLine::Arguments arguments;

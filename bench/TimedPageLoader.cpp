@@ -1,5 +1,7 @@
 #include "TimedPageLoader.h"
 
+namespace cardpress {
+
 namespace bench {
 
 void TimedPageLoader::Navigate(const std::string& htmlPath) {
@@ -15,3 +17,5 @@ void TimedPageLoader::PrintWithoutDialog() {
 }
 
 } // namespace bench
+
+} // namespace cardpress

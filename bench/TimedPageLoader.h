@@ -5,6 +5,8 @@
 
 #include "platform/PageLoader.h"
 
+namespace cardpress {
+
 namespace bench {
 
 // Forwards to the real browser control and adds up the time spent inside it: loading the
@@ -27,3 +29,5 @@ private:
 };
 
 } // namespace bench
+
+} // namespace cardpress

@@ -23,6 +23,8 @@
 #include <ctime>
 #include <string>
 
+using namespace cardpress;
+
 namespace {
 
 // What a page load or print would have shown; nothing is expected.

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace cardpress;
+
 using AddFolder::FolderQueue;
 using testing_support::FakeDialogs;
 using testing_support::makeFiles;

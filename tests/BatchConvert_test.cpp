@@ -20,6 +20,8 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 using BatchConvert::Mode;
 using testing_support::batchRequest;

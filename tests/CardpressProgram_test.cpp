@@ -11,6 +11,8 @@
 #include "TextLines.h"
 #include "app/CommandLine.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using testing_support::linesOf;

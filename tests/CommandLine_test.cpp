@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "core/AppError.h"
 
+using namespace cardpress;
+
 using BatchConvert::FieldChoice;
 using BatchConvert::Mode;
 using CommandLine::Action;

@@ -12,6 +12,8 @@
 #include "render/ConversionRun.h"
 #include "render/PlainRunView.h"
 
+using namespace cardpress;
+
 using testing_support::FakeDialogs;
 
 namespace {

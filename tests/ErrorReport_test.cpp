@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace cardpress;
+
 namespace {
 
 using cardpress::MsgButtons;

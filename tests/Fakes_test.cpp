@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cardpress;
+
 namespace {
 
 using cardpress::MsgAnswer;

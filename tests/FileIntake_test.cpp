@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cardpress;
+
 using testing_support::DialogKind;
 using testing_support::FakeDialogs;
 using testing_support::makeFiles;

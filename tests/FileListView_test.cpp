@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cardpress;
+
 using Texts = std::vector<std::string>;
 using testing_support::rowsOf;
 

@@ -7,6 +7,8 @@
 #include "PdfProbe.h"
 #include "WindowHarness.h"
 
+using namespace cardpress;
+
 using testing_support::appearInOrder;
 using testing_support::pdfImages;
 using testing_support::pdfText;

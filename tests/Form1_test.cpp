@@ -12,6 +12,8 @@
 #include "platform/Printers.h"
 #include "ui/FileListView.h"
 
+using namespace cardpress;
+
 using testing_support::WindowHarness;
 
 namespace {

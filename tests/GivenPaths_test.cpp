@@ -7,6 +7,8 @@
 #include "ui/FileListView.h"
 #include "ui/GivenPaths.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 
 // Paths named at start-up enter the window's list as a drop adds them: a file as given (even

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 using testing_support::makeTempDir;
 using testing_support::readFileBytes;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace cardpress;
+
 namespace {
 
 struct PathCase {

@@ -9,6 +9,8 @@
 #include "render/OutputPaths.h"
 #include "render/PlainRunView.h"
 
+using namespace cardpress;
+
 using testing_support::contactFromLines;
 
 namespace {

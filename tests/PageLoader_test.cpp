@@ -21,6 +21,8 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 
+using namespace cardpress;
+
 using testing_support::FakeDialogs;
 using testing_support::FakePrinters;
 

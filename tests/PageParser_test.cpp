@@ -11,6 +11,8 @@
 
 #include "Sandbox.h"
 
+using namespace cardpress;
+
 using cardpress::PageDocument;
 using cardpress::PageImage;
 using cardpress::PageRule;

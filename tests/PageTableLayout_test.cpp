@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace cardpress;
+
 using cardpress::distributeColumnWidths;
 using cardpress::minimumTableWidth;
 using cardpress::TableSpacing;

@@ -19,6 +19,8 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 
+using namespace cardpress;
+
 using cardpress::PdfWriterPrinter;
 using testing_support::DialogKind;
 using testing_support::FakeDialogs;

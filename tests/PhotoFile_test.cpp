@@ -11,6 +11,8 @@
 #include "platform/TempFolder.h"
 #include "render/PhotoFile.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 using testing_support::fixturePath;
 using testing_support::makeTempDir;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cardpress;
+
 namespace {
 
 // A window with a push button, and a frame holding a check box.

@@ -10,6 +10,8 @@
 #include "platform/Printers.h"
 #include "render/modVCF.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 using testing_support::ConversionHarness;
 using testing_support::FakeClock;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cardpress;
+
 namespace {
 
 using cardpress::MsgButtons;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace cardpress;
+
 namespace {
 
 constexpr const char* WriterKey = "Software\\Quarnel PDF Writer";

@@ -9,6 +9,8 @@
 #include "platform/Samples.h"
 #include "platform/Settings.h"
 
+using namespace cardpress;
+
 using testing_support::FakeDialogs;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+using namespace cardpress;
+
 namespace {
 
 // The settings file is shared by the whole run: each test uses keys of its own.

@@ -10,6 +10,8 @@
 #include "ui/SettingValues.h"
 #include "ui/Startup.h"
 
+using namespace cardpress;
+
 namespace {
 
 struct BooleanCase {
@@ -83,7 +85,7 @@ void PrintTo(const TitleCase& c, std::ostream* os) {
 class AppTitle : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(AppTitle, DropsTheLastWordAndMoreWhileTooLong) {
-    EXPECT_EQ(Main::appTitleFrom(GetParam().product), GetParam().title);
+    EXPECT_EQ(Startup::appTitleFrom(GetParam().product), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AppTitle, IsWhatUntitledMessagesShow) {
     testing_support::FakeDialogs dialogs;
-    Main::SetAppTitle(dialogs, "Cardpress Desktop");
+    Startup::SetAppTitle(dialogs, "Cardpress Desktop");
     dialogs.messageBox("x", cardpress::MsgButtons::Ok, cardpress::MsgIcon::None);
     EXPECT_EQ(dialogs.lastMessage().caption, "Cardpress");
 }
@@ -131,7 +133,7 @@ TEST(CursorFile, AFileThatIsNoCursorGivesNone) {
 
 TEST(ApplySkin, DoesNothingWithoutTheSkinFile) {
     QWidget window;
-    EXPECT_FALSE(Main::ApplySkin(window, "/nonexistent/x/o.cjs"));
+    EXPECT_FALSE(Startup::ApplySkin(window, "/nonexistent/x/o.cjs"));
     EXPECT_TRUE(window.styleSheet().isEmpty());
     EXPECT_FALSE(window.autoFillBackground());
 }

@@ -7,6 +7,8 @@
 #include "app/StreamDialogs.h"
 #include "platform/ErrorReport.h"
 
+using namespace cardpress;
+
 using cardpress::MsgAnswer;
 using cardpress::MsgButtons;
 using cardpress::MsgIcon;

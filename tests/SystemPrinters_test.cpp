@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace cardpress;
+
 namespace {
 
 class SystemPrinters : public testing::Test {

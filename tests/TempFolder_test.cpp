@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 
 namespace {

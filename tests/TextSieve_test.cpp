@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cardpress;
+
 namespace {
 
 struct SieveCase {

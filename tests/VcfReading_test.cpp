@@ -13,6 +13,8 @@
 #include "core/AppError.h"
 #include "core/modBase64.h"
 
+using namespace cardpress;
+
 using testing_support::makeTempDir;
 using testing_support::recordFields;
 using testing_support::writeFileBytes;

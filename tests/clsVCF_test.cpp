@@ -10,6 +10,8 @@
 #include "Sandbox.h"
 #include "core/AppError.h"
 
+using namespace cardpress;
+
 using testing_support::RecordFields;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "core/AppError.h"
 
+using namespace cardpress;
+
 namespace {
 
 struct DecodeCase {

@@ -11,6 +11,8 @@
 #include "render/Page.h"
 #include "render/modVCF.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 using testing_support::ConversionHarness;
 using testing_support::readFileBytes;

@@ -12,6 +12,8 @@
 #include "render/TableLayout.h"
 #include "render/modVCF.h"
 
+using namespace cardpress;
+
 using modVCF::FieldFilter;
 using testing_support::contactFromLines;
 

@@ -10,6 +10,8 @@
 #include "browser/DocumentPageLoader.h"
 #include "render/modVCF.h"
 
+using namespace cardpress;
+
 // From vCard files to PDF files through the real page loader and PDF writer, read back
 // with poppler.
 

@@ -16,6 +16,8 @@
 #include <optional>
 #include <ostream>
 
+namespace cardpress {
+
 namespace BatchConvert {
 
 namespace {
@@ -115,3 +117,5 @@ int run(const Request& request, cardpress::Services& services, const StreamDialo
 }
 
 } // namespace BatchConvert
+
+} // namespace cardpress

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <ostream>
 
+namespace cardpress {
+
 namespace BatchConvert {
 
 namespace {
@@ -45,3 +47,5 @@ void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
 }
 
 } // namespace BatchConvert
+
+} // namespace cardpress

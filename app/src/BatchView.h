@@ -7,6 +7,8 @@
 #include "app/BatchConvert.h"
 #include "render/PlainRunView.h"
 
+namespace cardpress {
+
 namespace BatchConvert {
 
 // Sets the view up as the window a batch conversion presents to the run: options fixed from
@@ -16,3 +18,5 @@ void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
                     std::vector<std::string> rows, std::ostream* progress);
 
 } // namespace BatchConvert
+
+} // namespace cardpress

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cardpress {
+
 namespace CommandLine {
 
 namespace {
@@ -217,3 +219,5 @@ void preferOffscreenWithoutWindow(int argc, char** argv) {
 }
 
 } // namespace CommandLine
+
+} // namespace cardpress

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace cardpress {
+
 // What the program can tell about where it runs before it shows anything; one source file per
 // platform answers.
 namespace Console {
@@ -12,3 +14,5 @@ bool standardErrorIsTerminal();
 bool displayMissing();
 
 } // namespace Console
+
+} // namespace cardpress

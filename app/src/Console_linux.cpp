@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace cardpress {
+
 namespace Console {
 
 bool standardErrorIsTerminal() {
@@ -15,3 +17,5 @@ bool displayMissing() {
 }
 
 } // namespace Console
+
+} // namespace cardpress

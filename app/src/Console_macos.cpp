@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace cardpress {
+
 namespace Console {
 
 bool standardErrorIsTerminal() {
@@ -14,3 +16,5 @@ bool displayMissing() {
 }
 
 } // namespace Console
+
+} // namespace cardpress

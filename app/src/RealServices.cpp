@@ -2,6 +2,8 @@
 
 #include "browser/DocumentPageLoader.h"
 
+namespace cardpress {
+
 RealServices::RealServices(cardpress::Dialogs& dialogs,
                            std::unique_ptr<cardpress::Settings> settings)
     : m_settings(std::move(settings)), m_printers(cardpress::makeSystemPrinters(m_registry)),
@@ -14,3 +16,5 @@ RealServices::RealServices(cardpress::Dialogs& dialogs,
                  .cursorPosition = m_cursorPosition,
                  .clock = m_clock,
                  .browser = *m_browser} {}
+
+} // namespace cardpress

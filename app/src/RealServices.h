@@ -9,6 +9,8 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
+namespace cardpress {
+
 // The real implementations of the program's services, chosen here and nowhere else: the
 // system's printers plus the PDF writer, the user's registry store, the desktop's shell, the
 // system clock and the program's own browser control printing through them. The dialogs and
@@ -31,3 +33,5 @@ private:
     std::unique_ptr<cardpress::PageLoader> m_browser;
     cardpress::Services m_services;
 };
+
+} // namespace cardpress

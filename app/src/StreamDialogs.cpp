@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+namespace cardpress {
+
 namespace {
 
 constexpr const char* NoAnswerNote = " (no answer in a run without a window)";
@@ -76,3 +78,5 @@ void StreamDialogs::writeLine(const std::optional<std::string>& caption, const s
 void StreamDialogs::writeUnanswered(const std::string& title) {
     writeLine(std::nullopt, title + " - cancelled" + NoAnswerNote, true);
 }
+
+} // namespace cardpress

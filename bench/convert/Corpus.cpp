@@ -11,6 +11,8 @@
 #include <random>
 #include <stdexcept>
 
+namespace cardpress {
+
 namespace bench {
 
 namespace {
@@ -145,3 +147,5 @@ std::vector<std::string> writeCorpus(const std::string& folder, int count) {
 }
 
 } // namespace bench
+
+} // namespace cardpress

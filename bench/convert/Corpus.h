@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace bench {
 
 // Writes `count` synthetic vCard files into `folder` and returns their paths in order: a mix
@@ -13,3 +15,5 @@ namespace bench {
 std::vector<std::string> writeCorpus(const std::string& folder, int count);
 
 } // namespace bench
+
+} // namespace cardpress

@@ -18,6 +18,8 @@
 #include "render/PlainRunView.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace fs = std::filesystem;
 
 namespace bench {
@@ -170,3 +172,5 @@ Figures runCase(const std::string& kind, int count, const std::string& workFolde
 }
 
 } // namespace bench
+
+} // namespace cardpress

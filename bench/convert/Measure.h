@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace bench {
 
 // One measured case, as a child process reports it: named figures.
@@ -17,3 +19,5 @@ Figures runCase(const std::string& kind, int count, const std::string& workFolde
 double peakMegabytes();
 
 } // namespace bench
+
+} // namespace cardpress

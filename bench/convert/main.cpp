@@ -19,6 +19,8 @@
 
 #include "Measure.h"
 
+using namespace cardpress;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "VcfText.h"
 
+namespace cardpress {
+
 namespace vcf {
 
 namespace {
@@ -38,3 +40,5 @@ void fillAddress(std::string_view value, const AddressSlots& slots) {
 }
 
 } // namespace vcf
+
+} // namespace cardpress

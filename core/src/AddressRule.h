@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace cardpress {
+
 namespace vcf {
 
 // The six fields one kind of address (home or business) fills.
@@ -20,3 +22,5 @@ struct AddressSlots {
 void fillAddress(std::string_view value, const AddressSlots& slots);
 
 } // namespace vcf
+
+} // namespace cardpress

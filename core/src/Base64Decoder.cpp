@@ -5,6 +5,8 @@
 
 #include "core/AppError.h"
 
+namespace cardpress {
+
 namespace {
 
 constexpr const char* Source = "Base64Decode";
@@ -55,3 +57,5 @@ void Base64Decoder::put(char c) {
     m_inGroup = 0;
     m_pads = 0;
 }
+
+} // namespace cardpress

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace cardpress {
+
 // Decodes Base64 characters handed in one by one, so the photo extraction can feed it straight
 // from the vCard text instead of a cleaned copy. Faults are AppErrors with source
 // "Base64Decode"; the first one ends the decode.
@@ -21,3 +23,5 @@ private:
     int m_inGroup = 0;
     int m_pads = 0;
 };
+
+} // namespace cardpress

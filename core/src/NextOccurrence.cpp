@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace cardpress {
+
 namespace vcf {
 
 NextOccurrence::NextOccurrence(std::string_view text, std::string_view needle)
@@ -30,3 +32,5 @@ std::size_t NextOccurrence::find(std::size_t from) {
 }
 
 } // namespace vcf
+
+} // namespace cardpress

@@ -4,6 +4,8 @@
 #include <map>
 #include <string_view>
 
+namespace cardpress {
+
 namespace vcf {
 
 // Finds the next occurrence of one needle in a text from many starting points without
@@ -24,3 +26,5 @@ private:
 };
 
 } // namespace vcf
+
+} // namespace cardpress

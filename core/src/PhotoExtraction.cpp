@@ -5,6 +5,8 @@
 #include "Base64Decoder.h"
 #include "VcfText.h"
 
+namespace cardpress {
+
 namespace vcf {
 
 namespace {
@@ -140,3 +142,5 @@ std::size_t PhotoExtraction::keptBefore(std::size_t pos) {
 }
 
 } // namespace vcf
+
+} // namespace cardpress

@@ -11,6 +11,8 @@
 #include "NextOccurrence.h"
 #include "core/AppError.h"
 
+namespace cardpress {
+
 namespace vcf {
 
 // The photo lines of one vCard text. A photo's data is cut from the first place its header
@@ -56,3 +58,5 @@ private:
 };
 
 } // namespace vcf
+
+} // namespace cardpress

@@ -10,6 +10,8 @@
 
 #include "core/TextDecoding.h"
 
+namespace cardpress {
+
 namespace {
 
 constexpr const char* Source = "clsVCF.ReadVcfText";
@@ -80,3 +82,5 @@ std::string clsVCF::ReadVcfText(const std::string& path) {
         return "empty file";
     return TextDecoding::decodeFileBytes(std::move(bytes));
 }
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include "VcfText.h"
 
+namespace cardpress {
+
 namespace vcf {
 
 TelephoneKind classifyTelephone(std::string_view name) {
@@ -17,3 +19,5 @@ TelephoneKind classifyTelephone(std::string_view name) {
 }
 
 } // namespace vcf
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace cardpress {
+
 namespace vcf {
 
 enum class TelephoneKind { Fax, Mobile, Pager, Business, Home };
@@ -11,3 +13,5 @@ enum class TelephoneKind { Fax, Mobile, Pager, Business, Home };
 TelephoneKind classifyTelephone(std::string_view name);
 
 } // namespace vcf
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace cardpress {
+
 namespace TextDecoding {
 
 namespace {
@@ -146,3 +148,5 @@ std::string decodeFileBytes(std::string bytes) {
 }
 
 } // namespace TextDecoding
+
+} // namespace cardpress

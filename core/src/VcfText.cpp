@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace cardpress {
+
 namespace vcf {
 
 namespace {
@@ -91,3 +93,5 @@ std::optional<LineParts> splitLine(std::string_view line) {
 }
 
 } // namespace vcf
+
+} // namespace cardpress

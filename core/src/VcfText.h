@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cardpress {
+
 // Text helpers of the vCard line rules. Case-insensitive tests work on ASCII letters only.
 namespace vcf {
 
@@ -37,3 +39,5 @@ struct LineParts {
 std::optional<LineParts> splitLine(std::string_view line);
 
 } // namespace vcf
+
+} // namespace cardpress

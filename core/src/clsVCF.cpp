@@ -9,6 +9,8 @@
 #include "TelephoneRule.h"
 #include "VcfText.h"
 
+namespace cardpress {
+
 namespace {
 
 // Only these spellings (in any letter case) make a photo line; parameters in another order
@@ -168,3 +170,5 @@ void clsVCF::applyPhoto(std::string_view header, vcf::PhotoExtraction& photos) {
     if (photos.extract(header))
         m_photoExtension = header == GifHeader ? "gif" : "jpg";
 }
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include "Base64Decoder.h"
 
+namespace cardpress {
+
 namespace modBase64 {
 
 namespace {
@@ -34,3 +36,5 @@ std::string Base64Decode(std::string_view text) {
 }
 
 } // namespace modBase64
+
+} // namespace cardpress

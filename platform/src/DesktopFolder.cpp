@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace cardpress {
+
 namespace Main {
 
 std::string GetDesktopFolder() {
@@ -17,3 +19,5 @@ std::string GetDesktopFolder() {
 }
 
 } // namespace Main
+
+} // namespace cardpress

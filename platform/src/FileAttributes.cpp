@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+namespace cardpress {
+
 namespace Main {
 
 namespace {
@@ -78,3 +80,5 @@ bool IsExistingFile(const std::string& path) {
 }
 
 } // namespace Main
+
+} // namespace cardpress

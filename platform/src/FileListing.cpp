@@ -8,6 +8,8 @@
 #include <dirent.h>
 #include <memory>
 
+namespace cardpress {
+
 namespace Main {
 
 namespace {
@@ -59,3 +61,5 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
 }
 
 } // namespace Main
+
+} // namespace cardpress

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace cardpress {
+
 namespace Main {
 
 namespace {
@@ -67,3 +69,5 @@ void DeleteFileQuietly(const std::string& path) {
 }
 
 } // namespace Main
+
+} // namespace cardpress

@@ -1,5 +1,7 @@
 #include "platform/Main.h"
 
+namespace cardpress {
+
 namespace Main {
 
 namespace {
@@ -56,3 +58,5 @@ std::string withTrailingSeparator(const std::string& folder, char sep) {
 }
 
 } // namespace Main
+
+} // namespace cardpress

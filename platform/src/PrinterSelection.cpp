@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace cardpress {
+
 namespace Main {
 
 namespace {
@@ -66,3 +68,5 @@ void restoreStartupPrinter(cardpress::Printers& printers,
 }
 
 } // namespace Main
+
+} // namespace cardpress

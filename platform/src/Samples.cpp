@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace Main {
 
 namespace {
@@ -161,3 +163,5 @@ std::string UnscrambleText(const std::string& text, const std::string& key) {
 }
 
 } // namespace Main
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -65,3 +67,5 @@ std::string KeepPrintableASCII(const std::string& text) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

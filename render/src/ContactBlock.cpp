@@ -3,6 +3,8 @@
 #include "render/Page.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
@@ -32,3 +34,5 @@ std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

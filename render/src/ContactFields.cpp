@@ -1,5 +1,7 @@
 #include "render/ContactFields.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 std::string JoinListValues(const std::vector<std::string>& values) {
@@ -167,3 +169,5 @@ FieldFilter filterForNextContact(const FieldFilter& started, const ConversionVie
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

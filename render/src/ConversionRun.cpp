@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -144,3 +146,5 @@ void ConversionRun::convertAllToOne(RunView& view, ConversionContext& context,
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

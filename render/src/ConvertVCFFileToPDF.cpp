@@ -6,6 +6,8 @@
 #include "render/PhotoFile.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -53,3 +55,5 @@ void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePa
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -7,6 +7,8 @@
 #include "render/PhotoFile.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -66,3 +68,5 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

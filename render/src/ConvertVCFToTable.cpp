@@ -7,6 +7,8 @@
 #include "render/TableLayout.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -69,3 +71,5 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

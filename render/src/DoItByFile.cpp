@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -37,3 +39,5 @@ void DoItByFile(ConversionContext& context, const std::string& htmlPath) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

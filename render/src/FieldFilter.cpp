@@ -1,5 +1,7 @@
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 FieldFilter ReadFieldFilter(const ConversionView& view) {
@@ -13,3 +15,5 @@ FieldFilter ReadFieldFilter(const ConversionView& view) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

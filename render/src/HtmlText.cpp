@@ -1,5 +1,7 @@
 #include "render/HtmlText.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 std::string escapeHtml(std::string_view text) {
@@ -30,3 +32,5 @@ std::string escapeHtml(std::string_view text) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

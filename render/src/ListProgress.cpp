@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace cardpress {
+
 namespace modVCF {
 
 double progressPercent(int row, int rowsNow) {
@@ -18,3 +20,5 @@ void showListProgress(ConversionView& view, int row) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -1,5 +1,7 @@
 #include "render/NumberedPath.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 std::string numberedPath(const std::string& path, int number, char sep) {
@@ -25,3 +27,5 @@ std::string firstFreePath(const std::string& path,
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -7,6 +7,8 @@
 #include "platform/TextSieve.h"
 #include "render/NumberedPath.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 std::string contactBaseName(const clsVCF& contact) {
@@ -51,3 +53,5 @@ std::string claimPdfPath(std::vector<std::string>& producedPdfs, const std::stri
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include "platform/Main.h"
 #include "render/HtmlText.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -35,3 +37,5 @@ std::string photoLine(const std::string& photoPath) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -5,6 +5,8 @@
 #include "render/NumberedPath.h"
 #include "render/OutputPaths.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -44,3 +46,5 @@ std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

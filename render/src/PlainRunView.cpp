@@ -1,5 +1,7 @@
 #include "render/PlainRunView.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 std::string PlainRunView::rowText(int row) const {
@@ -39,3 +41,5 @@ void PlainRunView::chooseManyToOne(bool asTable) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

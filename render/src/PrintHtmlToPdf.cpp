@@ -8,6 +8,8 @@
 #include "render/Waiting.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -54,3 +56,5 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::s
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

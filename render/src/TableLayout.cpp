@@ -3,6 +3,8 @@
 #include "render/HtmlText.h"
 #include "render/Page.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 namespace {
@@ -41,3 +43,5 @@ std::string RenderTableDataCells(const clsVCF& contact, const FieldFilter& filte
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

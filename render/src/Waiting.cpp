@@ -7,6 +7,8 @@
 #include "platform/EventPump.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 double secondsBetween(double earlier, double later) {
@@ -27,3 +29,5 @@ void WaitSeconds(const cardpress::Clock& clock, double seconds) {
 }
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace cardpress {
+
 namespace testing_support {
 
 namespace {
@@ -16,3 +18,5 @@ double FakeClock::secondsSinceMidnight() const {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

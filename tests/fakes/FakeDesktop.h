@@ -5,6 +5,8 @@
 
 #include "platform/Desktop.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // Records what the program asked the desktop to open.
@@ -45,3 +47,5 @@ private:
 };
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace cardpress {
+
 using cardpress::MsgAnswer;
 using cardpress::MsgButtons;
 using cardpress::MsgIcon;
@@ -104,3 +106,5 @@ DialogRecord FakeDialogs::lastMessage() const {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -8,6 +8,8 @@
 
 #include "platform/Dialogs.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 enum class DialogKind { Message, Input, OpenFiles, BrowseForFolder, SaveFileName };
@@ -72,3 +74,5 @@ private:
 };
 
 } // namespace testing_support
+
+} // namespace cardpress

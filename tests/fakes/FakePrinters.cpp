@@ -5,6 +5,8 @@
 
 #include "core/AppError.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 FakePrinters::FakePrinters()
@@ -29,3 +31,5 @@ void FakePrinters::setDefaultPrinter(const std::string& name) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -5,6 +5,8 @@
 
 #include "platform/Printers.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // A printer list set by the test. Setting a printer that is not installed fails as the
@@ -38,3 +40,5 @@ private:
 };
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace cardpress {
+
 namespace testing_support {
 
 std::string readFileBytes(const std::string& path) {
@@ -21,3 +23,5 @@ void writeFileBytes(const std::string& path, const std::string& bytes) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

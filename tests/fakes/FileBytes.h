@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace cardpress {
+
 namespace testing_support {
 
 // Reads and writes whole files as bytes; both throw when the file cannot be used.
@@ -9,3 +11,5 @@ std::string readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, const std::string& bytes);
 
 } // namespace testing_support
+
+} // namespace cardpress

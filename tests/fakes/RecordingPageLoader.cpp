@@ -8,6 +8,8 @@
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 void RecordingPageLoader::Navigate(const std::string& htmlPath) {
@@ -49,3 +51,5 @@ const std::string& RecordingPageLoader::lastPage() const {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

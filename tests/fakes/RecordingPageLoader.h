@@ -7,9 +7,9 @@
 #include "platform/PageLoader.h"
 
 namespace cardpress {
+
 class Printers;
 class RegistryStore;
-} // namespace cardpress
 
 namespace testing_support {
 
@@ -63,3 +63,5 @@ private:
 };
 
 } // namespace testing_support
+
+} // namespace cardpress

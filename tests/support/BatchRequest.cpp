@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace cardpress {
+
 namespace testing_support {
 
 BatchConvert::Request batchRequest(std::vector<std::string> paths, BatchConvert::Mode mode,
@@ -16,3 +18,5 @@ BatchConvert::Request batchRequest(std::vector<std::string> paths, BatchConvert:
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

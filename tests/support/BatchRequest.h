@@ -6,6 +6,8 @@
 
 #include "app/BatchConvert.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // A conversion without a window as the command line asks for it. FieldChoice's order: names,
@@ -16,3 +18,5 @@ BatchConvert::Request batchRequest(std::vector<std::string> paths,
                                    BatchConvert::FieldChoice only = {});
 
 } // namespace testing_support
+
+} // namespace cardpress

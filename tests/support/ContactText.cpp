@@ -2,6 +2,8 @@
 
 #include "Sandbox.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 clsVCF contactFromLines(const std::string& lines) {
@@ -13,3 +15,5 @@ clsVCF contactFromLines(const std::string& lines) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

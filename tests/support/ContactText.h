@@ -4,9 +4,13 @@
 
 #include "core/clsVCF.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // A contact record parsed from vCard lines written to a fresh file (lines joined by CR LF).
 clsVCF contactFromLines(const std::string& lines);
 
 } // namespace testing_support
+
+} // namespace cardpress

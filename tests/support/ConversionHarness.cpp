@@ -4,6 +4,8 @@
 
 #include "Sandbox.h"
 
+namespace cardpress {
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
@@ -40,3 +42,5 @@ std::string ConversionHarness::addFixture(const std::string& fixture, const std:
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -15,6 +15,8 @@
 #include "render/PlainRunView.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // Makes the browser control from the harness's printers, registry store and dialogs, as
@@ -56,3 +58,5 @@ struct ConversionHarness {
 };
 
 } // namespace testing_support
+
+} // namespace cardpress

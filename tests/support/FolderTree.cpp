@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace cardpress {
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
@@ -30,3 +32,5 @@ void makeReadOnly(const std::string& path) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

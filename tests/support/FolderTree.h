@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace testing_support {
 
 // The path of a relative path ("A/A1/x.vcf") below a folder.
@@ -18,3 +20,5 @@ void makeFiles(const std::string& root, const std::vector<std::string>& files);
 void makeReadOnly(const std::string& path);
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include "ui/FileListView.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 std::vector<std::string> rowsOf(const FileListView& list) {
@@ -12,3 +14,5 @@ std::vector<std::string> rowsOf(const FileListView& list) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 class FileListView;
 
 namespace testing_support {
@@ -11,3 +13,5 @@ namespace testing_support {
 std::vector<std::string> rowsOf(const FileListView& list);
 
 } // namespace testing_support
+
+} // namespace cardpress

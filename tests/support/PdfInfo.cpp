@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+namespace cardpress {
+
 namespace testing_support {
 
 namespace {
@@ -72,3 +74,5 @@ std::string pdfPageText(const std::string& pdfPath, int firstPage, int lastPage)
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

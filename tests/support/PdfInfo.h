@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace testing_support {
 
 // What poppler's pdfinfo says about a PDF.
@@ -29,3 +31,5 @@ std::vector<int> pdfImageObjects(const std::string& pdfPath);
 std::string pdfPageText(const std::string& pdfPath, int firstPage = 1, int lastPage = 0);
 
 } // namespace testing_support
+
+} // namespace cardpress

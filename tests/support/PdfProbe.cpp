@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+namespace cardpress {
+
 namespace testing_support {
 
 std::string pdfText(const std::string& pdfPath) {
@@ -62,3 +64,5 @@ bool appearInOrder(const std::string& text, const std::vector<std::string>& piec
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

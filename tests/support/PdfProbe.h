@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace testing_support {
 
 // The text of a PDF as poppler's pdftotext reads it (layout order).
@@ -24,3 +26,5 @@ std::vector<std::string> pdfImageCentreColours(const std::string& pdfPath);
 bool appearInOrder(const std::string& text, const std::vector<std::string>& pieces);
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace cardpress {
+
 namespace testing_support {
 
 std::string popplerOutput(const QString& tool, const QStringList& arguments) {
@@ -30,3 +32,5 @@ std::vector<std::string> listingRows(const std::string& listing) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

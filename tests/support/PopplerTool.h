@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 namespace testing_support {
 
 // What a poppler tool writes to standard output. A tool that fails, crashes or does not finish
@@ -16,3 +18,5 @@ std::string popplerOutput(const QString& tool, const QStringList& arguments);
 std::vector<std::string> listingRows(const std::string& listing);
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+namespace cardpress {
+
 namespace testing_support {
 
 RecordFields recordFields(const clsVCF& record) {
@@ -52,3 +54,5 @@ RecordFields recordFields(const clsVCF& record) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

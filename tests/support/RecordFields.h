@@ -5,6 +5,8 @@
 
 #include "core/clsVCF.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // Every non-empty field of a contact record by its property name, list elements as
@@ -14,3 +16,5 @@ using RecordFields = std::map<std::string, std::string>;
 RecordFields recordFields(const clsVCF& record);
 
 } // namespace testing_support
+
+} // namespace cardpress

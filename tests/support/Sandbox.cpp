@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace cardpress {
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
@@ -53,3 +55,5 @@ std::string fixturePath(const std::string& name) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

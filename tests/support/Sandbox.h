@@ -4,6 +4,8 @@
 
 #include "FileBytes.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // The folder every test works in: HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR point
@@ -20,3 +22,5 @@ std::string makeTempDir(const std::string& hint = "t");
 std::string fixturePath(const std::string& name);
 
 } // namespace testing_support
+
+} // namespace cardpress

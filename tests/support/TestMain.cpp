@@ -4,6 +4,8 @@
 
 #include "Sandbox.h"
 
+using namespace cardpress;
+
 // Every suite runs inside the sandbox with a real (offscreen) application object, so window
 // code and event pumping behave as in the program.
 int main(int argc, char** argv) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+namespace cardpress {
+
 namespace testing_support {
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -13,3 +15,5 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

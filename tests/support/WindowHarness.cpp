@@ -10,6 +10,8 @@
 #include "platform/Services.h"
 #include "ui/FileListView.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 namespace {
@@ -92,3 +94,5 @@ void WindowHarness::click(const char* buttonName) {
 }
 
 } // namespace testing_support
+
+} // namespace cardpress

@@ -14,6 +14,8 @@
 #include "platform/Settings.h"
 #include "ui/Form1.h"
 
+namespace cardpress {
+
 namespace testing_support {
 
 // A settings store in memory that also keeps every write in order.
@@ -66,3 +68,5 @@ struct WindowHarness {
 };
 
 } // namespace testing_support
+
+} // namespace cardpress

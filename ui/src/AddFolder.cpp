@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+namespace cardpress {
+
 namespace AddFolder {
 
 namespace {
@@ -245,3 +247,5 @@ void addFolderTree(const std::string& folder, const std::string& pattern,
 }
 
 } // namespace AddFolder
+
+} // namespace cardpress

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace cardpress {
+
 namespace {
 
 void drawCard(QPainter& painter, const QRectF& card) {
@@ -71,3 +73,5 @@ QIcon applicationIcon() {
         icon.addPixmap(drawIcon(size));
     return icon;
 }
+
+} // namespace cardpress

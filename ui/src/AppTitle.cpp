@@ -2,7 +2,9 @@
 
 #include "platform/Dialogs.h"
 
-namespace Main {
+namespace cardpress {
+
+namespace Startup {
 
 namespace {
 constexpr std::size_t LongestTitle = 40;
@@ -25,4 +27,6 @@ void SetAppTitle(cardpress::Dialogs& dialogs, const std::string& productTitle) {
     dialogs.setAppTitle(appTitleFrom(productTitle));
 }
 
-} // namespace Main
+} // namespace Startup
+
+} // namespace cardpress

@@ -8,12 +8,14 @@
 #include <QWidget>
 
 // The images the skin refers to live in the program itself; a static library has to ask for
-// them to be registered.
+// them to be registered, from outside any namespace.
 static void registerSkinImages() {
     Q_INIT_RESOURCE(skin);
 }
 
-namespace Main {
+namespace cardpress {
+
+namespace Startup {
 
 namespace {
 
@@ -49,4 +51,6 @@ bool ApplySkin(QWidget& window, const QString& skinFile) {
     return true;
 }
 
-} // namespace Main
+} // namespace Startup
+
+} // namespace cardpress

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 
+namespace cardpress {
+
 namespace {
 constexpr int Unticked = 0;
 constexpr int Ticked = 1;
@@ -39,3 +41,5 @@ void setCheckBoxValue(QCheckBox& box, int value) {
         throw AppError(InvalidPropertyValueError, "Invalid property value", "Form1");
     }
 }
+
+} // namespace cardpress

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QtEndian>
 
+namespace cardpress {
+
 namespace {
 
 // Layout of the file's header and its first image entry (the ICO/CUR directory).
@@ -47,3 +49,5 @@ std::optional<QCursor> loadCursorFile(const QString& path) {
         return std::nullopt;
     return QCursor(QPixmap::fromImage(image), hotSpot.x, hotSpot.y);
 }
+
+} // namespace cardpress

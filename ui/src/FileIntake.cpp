@@ -12,6 +12,8 @@
 
 #include <exception>
 
+namespace cardpress {
+
 namespace FileIntake {
 
 namespace {
@@ -174,3 +176,5 @@ void addDroppedPaths(cardpress::Dialogs& dialogs, const std::vector<std::string>
 }
 
 } // namespace FileIntake
+
+} // namespace cardpress

@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+namespace cardpress {
+
 namespace {
 
 // Screen heights (pixels) above and below which a swap scrolls the list one more row, so
@@ -199,3 +201,5 @@ void FileListView::scrollNeighbourIntoView(int hitRow) {
     else if (y > ScrollDownBelow && rowCount() >= hitRow + 1)
         scrollToItem(topLevelItem(hitRow));
 }
+
+} // namespace cardpress

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace cardpress {
+
 namespace {
 
 // The layout is given in twips; the window has 15 twips to a pixel.
@@ -198,3 +200,5 @@ void Form1::setBusyCursor(bool busy) {
     else
         setCursor(Qt::ArrowCursor);
 }
+
+} // namespace cardpress

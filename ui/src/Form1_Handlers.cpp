@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace cardpress {
+
 namespace {
 
 constexpr const char* FilterHelp =
@@ -165,3 +167,5 @@ void Form1::closeEvent(QCloseEvent* event) {
     Main::restoreStartupPrinter(m_services.printers, m_StartupPrinter);
     event->accept();
 }
+
+} // namespace cardpress

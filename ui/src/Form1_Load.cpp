@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 
+namespace cardpress {
+
 namespace {
 
 constexpr const char* ProductTitle = "Cardpress";
@@ -57,10 +59,10 @@ void selectOption(QRadioButton& option, bool selected) {
 
 void Form1::Form_Load() {
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.Form_Load"});
-    trap.step(100, [&] { Main::ApplySkin(*this, Main::skinFilePath(programFolder())); });
+    trap.step(100, [&] { Startup::ApplySkin(*this, Startup::skinFilePath(programFolder())); });
     trap.step(102, [&] { setWindowTitle(ProductTitle); });
     trap.step(104, [&] { setWindowIcon(applicationIcon()); });
-    trap.step(106, [&] { Main::SetAppTitle(m_services.dialogs, ProductTitle); });
+    trap.step(106, [&] { Startup::SetAppTitle(m_services.dialogs, ProductTitle); });
     trap.step(108, [&] { loadHandCursor(); });
     trap.step(110, [&] { maybeOpenHomePage(); });
     trap.step(112, [&] {
@@ -141,3 +143,5 @@ void Form1::installPointers() {
                         m_handCursor.value_or(QCursor(Qt::ArrowCursor)),
                         [this] { return isBusy(); });
 }
+
+} // namespace cardpress

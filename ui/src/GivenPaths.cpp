@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace cardpress {
+
 void listGivenPaths(QWidget& window, cardpress::Dialogs& dialogs,
                     const std::vector<std::string>& paths) {
     auto* list = window.findChild<FileListView*>("ListView1");
@@ -14,3 +16,5 @@ void listGivenPaths(QWidget& window, cardpress::Dialogs& dialogs,
         list->appendRow(QString::fromStdString(row));
     });
 }
+
+} // namespace cardpress

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace cardpress {
+
 namespace {
 
 // Watches the widgets of one rule and sets the window's pointer when the mouse moves over
@@ -63,3 +65,5 @@ void installPointerRules(QWidget& window, const QList<QWidget*>& pushButtons,
     installRule(window, pushButtons, hand, isBusy);
     installRule(window, backgrounds, QCursor(Qt::ArrowCursor), isBusy);
 }
+
+} // namespace cardpress

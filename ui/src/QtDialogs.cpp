@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+namespace cardpress {
+
 namespace {
 
 QMessageBox::Icon qtIcon(cardpress::MsgIcon icon) {
@@ -101,3 +103,5 @@ std::string QtDialogs::saveFileName(const std::string& title, const std::string&
                                         QString::fromStdString(proposal))
         .toStdString();
 }
+
+} // namespace cardpress

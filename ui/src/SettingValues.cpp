@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+namespace cardpress {
+
 namespace SettingValues {
 
 namespace {
@@ -88,3 +90,5 @@ std::string booleanText(bool value) {
 }
 
 } // namespace SettingValues
+
+} // namespace cardpress

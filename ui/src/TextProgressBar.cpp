@@ -1,5 +1,7 @@
 #include "TextProgressBar.h"
 
+namespace cardpress {
+
 namespace {
 constexpr const char* IdleText = "Progress Bar";
 }
@@ -15,3 +17,5 @@ void TextProgressBar::setDisplayText(const QString& text) {
     m_text = text;
     update();
 }
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <QProgressBar>
 #include <QString>
 
+namespace cardpress {
+
 // A progress bar that shows a text of its own, taken literally (a "%" in a file name is not a
 // placeholder), over the range 0 to 100.
 class TextProgressBar : public QProgressBar {
@@ -15,3 +17,5 @@ public:
 private:
     QString m_text;
 };
+
+} // namespace cardpress

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-class StreamDialogs;
-
 namespace cardpress {
+
 struct Services;
-} // namespace cardpress
+class StreamDialogs;
 
 // Converting from the command line without a window: the window's conversion run, its
 // printer hand-off and its rules, driven by plain values instead of controls.
@@ -62,3 +61,5 @@ int run(const Request& request, cardpress::Services& services, const StreamDialo
         Streams streams);
 
 } // namespace BatchConvert
+
+} // namespace cardpress

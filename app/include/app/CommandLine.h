@@ -6,6 +6,8 @@
 
 #include "app/BatchConvert.h"
 
+namespace cardpress {
+
 // What the program's arguments ask for: the window with files listed, a conversion without a
 // window, or the usage text.
 namespace CommandLine {
@@ -38,3 +40,5 @@ void printWrongArguments(std::ostream& err, const std::string& problem);
 void preferOffscreenWithoutWindow(int argc, char** argv);
 
 } // namespace CommandLine
+
+} // namespace cardpress

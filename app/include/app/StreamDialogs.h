@@ -7,6 +7,8 @@
 
 #include "platform/Dialogs.h"
 
+namespace cardpress {
+
 // The program's messages as lines on a text stream, for runs without a window: every message
 // is one line, prefixed with its caption; nobody is there to answer, so a question is answered
 // No and every dialog is cancelled. Everything shown counts as reported except the texts
@@ -42,3 +44,5 @@ private:
     std::vector<std::string> m_lines;
     int m_reports = 0;
 };
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace cardpress {
+
 // A run-time error as the user reads it in an error report: number, description and the
 // routine that raised it.
 class AppError : public std::runtime_error {
@@ -27,3 +29,5 @@ inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 } // namespace ErrorNumber
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace cardpress {
+
 namespace TextDecoding {
 
 // The text of a vCard file as UTF-8: UTF-16LE when the first byte is 0xFF or 0xFE (the
@@ -16,3 +18,5 @@ std::string windows1252ToUtf8(std::string_view bytes);
 std::string utf16leToUtf8(std::string_view bytes);
 
 } // namespace TextDecoding
+
+} // namespace cardpress

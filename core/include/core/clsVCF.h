@@ -7,6 +7,8 @@
 
 #include "core/AppError.h"
 
+namespace cardpress {
+
 namespace vcf {
 struct LineParts;
 class PhotoExtraction;
@@ -75,3 +77,5 @@ private:
     std::string m_homeFax, m_mobile, m_pager;
     std::string m_filename;
 };
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace cardpress {
+
 namespace modBase64 {
 
 // Decodes the Base64 text of a contact photo into raw bytes (one char per byte).
@@ -11,3 +13,5 @@ namespace modBase64 {
 std::string Base64Decode(std::string_view text);
 
 } // namespace modBase64
+
+} // namespace cardpress

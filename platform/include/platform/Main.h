@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace cardpress {
+
 // Path and file routines shared by the whole program. Paths are UTF-8 texts; the path-text
 // routines take the separator as a parameter so that Windows-style paths work everywhere.
 namespace Main {
@@ -55,3 +57,5 @@ void ForceDeleteFile(const std::string& path);
 std::string GetDesktopFolder();
 
 } // namespace Main
+
+} // namespace cardpress

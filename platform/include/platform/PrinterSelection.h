@@ -4,9 +4,9 @@
 #include <string>
 
 namespace cardpress {
+
 class Dialogs;
 class Printers;
-} // namespace cardpress
 
 namespace Main {
 
@@ -26,3 +26,5 @@ void restoreStartupPrinter(cardpress::Printers& printers,
                            const std::optional<std::string>& startupPrinter);
 
 } // namespace Main
+
+} // namespace cardpress

@@ -3,10 +3,10 @@
 #include <string>
 
 namespace cardpress {
+
 class Dialogs;
 class Settings;
 class Shell;
-} // namespace cardpress
 
 // The example vCards installed in the "Samples" folder beside the program, and the scrambled
 // list of their paths kept in the setting "Snapshot".
@@ -51,3 +51,5 @@ std::string ScrambleText(const std::string& text, const std::string& key);
 std::string UnscrambleText(const std::string& text, const std::string& key);
 
 } // namespace Main
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace cardpress {
+
 // Character filters over UTF-8 text, working on whole characters.
 namespace modVCF {
 
@@ -9,3 +11,5 @@ std::string StringSieve(const std::string& text, const std::string& set, bool ke
 std::string KeepPrintableASCII(const std::string& text);
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -6,6 +6,8 @@
 #include "core/clsVCF.h"
 #include "render/modVCF.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The groups of a contact's lines, in page order; the photo goes before them all.
@@ -31,3 +33,5 @@ bool isPhotoWritten(const FieldFilter& filter);
 FieldFilter filterForNextContact(const FieldFilter& started, const ConversionView& view);
 
 } // namespace modVCF
+
+} // namespace cardpress

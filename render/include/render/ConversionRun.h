@@ -8,9 +8,9 @@
 #include "render/modVCF.h"
 
 namespace cardpress {
+
 struct Services;
 class Trap;
-} // namespace cardpress
 
 namespace modVCF {
 
@@ -74,3 +74,5 @@ private:
 };
 
 } // namespace modVCF
+
+} // namespace cardpress

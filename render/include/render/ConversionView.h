@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace cardpress {
+
 namespace modVCF {
 
 // What the conversion routines read from the main window, at the moment they need it.
@@ -31,3 +33,5 @@ public:
 };
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The text with & < > " ' replaced by character references, so contact data shows as
@@ -10,3 +12,5 @@ namespace modVCF {
 std::string escapeHtml(std::string_view text);
 
 } // namespace modVCF
+
+} // namespace cardpress

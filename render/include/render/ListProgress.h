@@ -2,6 +2,8 @@
 
 #include "render/ConversionView.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The share of the list reached with row `row`, against the rows listed now: rows added during
@@ -13,3 +15,5 @@ double progressPercent(int row, int rowsNow);
 void showListProgress(ConversionView& view, int row);
 
 } // namespace modVCF
+
+} // namespace cardpress

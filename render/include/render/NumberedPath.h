@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The path with " (n)" put before the extension of its file name: "Ann Lee (2).jpg",
@@ -15,3 +17,5 @@ std::string firstFreePath(const std::string& path,
                           const std::function<bool(const std::string&)>& isTaken, char sep);
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -6,6 +6,8 @@
 #include "core/clsVCF.h"
 #include "render/ConversionView.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The file name of a contact's outputs without extension: first name, blank, last name, kept
@@ -32,3 +34,5 @@ std::string intermediatePagePath(const std::string& fileName);
 std::string claimPdfPath(std::vector<std::string>& producedPdfs, const std::string& pdfPath);
 
 } // namespace modVCF
+
+} // namespace cardpress

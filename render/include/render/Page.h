@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace cardpress {
+
 // The fixed pieces of the pages the conversions write.
 namespace modVCF {
 
@@ -21,3 +23,5 @@ inline constexpr std::string_view RowEnd = "</tr>\r\n";
 std::string photoLine(const std::string& photoPath);
 
 } // namespace modVCF
+
+} // namespace cardpress

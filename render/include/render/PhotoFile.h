@@ -6,6 +6,8 @@
 #include "core/clsVCF.h"
 #include "render/Steps.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The photo files already referenced by the page being built.
@@ -22,3 +24,5 @@ std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
                            PagePhotoPaths& pagePhotos, const Steps& steps = {});
 
 } // namespace modVCF
+
+} // namespace cardpress

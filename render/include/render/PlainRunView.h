@@ -6,6 +6,8 @@
 
 #include "render/ConversionRun.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The window's options and file list as plain values, for a run without a window: the command
@@ -56,3 +58,5 @@ public:
 };
 
 } // namespace modVCF
+
+} // namespace cardpress

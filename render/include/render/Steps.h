@@ -4,6 +4,8 @@
 
 #include "platform/ErrorReport.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // A stretch of numbered statements of a trapped routine. Statement k carries the label
@@ -35,3 +37,5 @@ private:
 };
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -6,6 +6,8 @@
 #include "render/ContactFields.h"
 #include "render/Steps.h"
 
+namespace cardpress {
+
 namespace modVCF {
 
 // The header cells of every written group: one statement per column, written or not.
@@ -16,3 +18,5 @@ std::string RenderTableDataCells(const clsVCF& contact, const FieldFilter& filte
                                  const Steps& steps = {});
 
 } // namespace modVCF
+
+} // namespace cardpress

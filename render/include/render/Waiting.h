@@ -1,5 +1,7 @@
 #pragma once
 
+namespace cardpress {
+
 namespace modVCF {
 
 inline constexpr double SecondsPerDay = 86400.0;
@@ -13,3 +15,5 @@ double secondsBetween(double earlier, double later);
 void waitPass();
 
 } // namespace modVCF
+
+} // namespace cardpress

@@ -9,9 +9,9 @@
 #include "render/Steps.h"
 
 namespace cardpress {
+
 class Clock;
 struct Services;
-} // namespace cardpress
 
 namespace modVCF {
 
@@ -66,3 +66,5 @@ void DoItByFile(ConversionContext& context, const std::string& htmlPath);
 void WaitSeconds(const cardpress::Clock& clock, double seconds);
 
 } // namespace modVCF
+
+} // namespace cardpress

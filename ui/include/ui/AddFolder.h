@@ -8,8 +8,8 @@
 #include "platform/Main.h"
 
 namespace cardpress {
+
 class Dialogs;
-}
 
 // Collecting a folder tree and the files in it, for the folder button and for dropped folders.
 namespace AddFolder {
@@ -60,3 +60,5 @@ void addFolderTree(const std::string& folder, const std::string& pattern,
                    const FailureSink& onFailure);
 
 } // namespace AddFolder
+
+} // namespace cardpress

@@ -7,13 +7,13 @@
 #include "platform/Main.h"
 #include "ui/AddFolder.h"
 
-class FileListView;
 class QWidget;
 
 namespace cardpress {
+
 class Dialogs;
 class Settings;
-} // namespace cardpress
+class FileListView;
 
 // The ways files enter the list. Each click handler body carries its own error trap.
 namespace FileIntake {
@@ -37,3 +37,5 @@ std::vector<std::string> rowsOfSelection(const std::vector<std::string>& chosen,
                                          char sep = Main::NativeSeparator);
 
 } // namespace FileIntake
+
+} // namespace cardpress

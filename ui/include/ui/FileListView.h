@@ -13,6 +13,8 @@
 
 class QMimeData;
 
+namespace cardpress {
+
 // The file list (ListView1): one column, one row per input file, the row's text being the
 // file's full path. Rows are numbered from 1. A double-click removes the selected row, a
 // pressed row can be dragged up and down the list, and files dropped from outside are handed
@@ -66,3 +68,5 @@ private:
     // Follows the dragged path's row; invalid once that row is removed.
     QPersistentModelIndex m_dragItem;
 };
+
+} // namespace cardpress

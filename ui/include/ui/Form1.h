@@ -9,17 +9,17 @@
 #include "platform/Services.h"
 #include "render/ConversionRun.h"
 
-class FileListView;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TextProgressBar;
 
 namespace cardpress {
+
 class Trap;
-}
+class FileListView;
+class TextProgressBar;
 
 // The main window: the file list, the conversion options, the buttons that add files and start
 // the conversion, and the progress bar. Every option is stored the moment it changes; the
@@ -128,3 +128,5 @@ private:
     QLineEdit* Text1 = nullptr;
     TextProgressBar* ProgressBar1 = nullptr;
 };
+
+} // namespace cardpress

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace cardpress {
+
 // The program's questions and messages as Qt dialogs, owned by the main window once it exists.
 class QtDialogs : public cardpress::Dialogs {
 public:
@@ -32,3 +34,5 @@ private:
 
     QPointer<QWidget> m_owner;
 };
+
+} // namespace cardpress

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace cardpress {
+
 // Conversions of stored setting texts into what the window's controls take. A text that cannot
 // be converted raises AppError: 13 "Type mismatch", or 6 "Overflow" for a number out of range.
 namespace SettingValues {
@@ -14,3 +16,5 @@ int toInteger16(const std::string& text);
 std::string booleanText(bool value);
 
 } // namespace SettingValues
+
+} // namespace cardpress

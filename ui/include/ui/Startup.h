@@ -9,11 +9,11 @@
 class QWidget;
 
 namespace cardpress {
+
 class Dialogs;
-}
 
 // Start-up routines of the main window that do not depend on its controls.
-namespace Main {
+namespace Startup {
 
 // The skin beside the program: "x/o.cjs", a Qt style sheet.
 QString skinFilePath(const QString& programFolder);
@@ -26,7 +26,7 @@ bool ApplySkin(QWidget& window, const QString& skinFile);
 std::string appTitleFrom(const std::string& productTitle);
 void SetAppTitle(cardpress::Dialogs& dialogs, const std::string& productTitle);
 
-} // namespace Main
+} // namespace Startup
 
 // A mouse cursor from a cursor (.cur) or icon (.ico) file, with the hot spot the file names;
 // nullopt when the file cannot be read as one.
@@ -34,3 +34,5 @@ std::optional<QCursor> loadCursorFile(const QString& path);
 
 // The program's icon, drawn: a contact card with a PDF corner.
 QIcon applicationIcon();
+
+} // namespace cardpress

@@ -1,3 +1,4 @@
+#include "core/Utf8.h"
 #include "ui/AddFolder.h"
 
 #include "FakeDialogs.h"
@@ -106,7 +107,7 @@ TEST(GetSubDirectories2016, SearchesNoFolderWhosePathReachesTheWindowsLimit) {
         if (!limitReached)
             expected.push_back(under(root, relative) + "/");
         // The first folder at the limit is still queued, but nothing below it is collected.
-        limitReached = limitReached || AddFolder::characterCount(expected.back()) >= 260;
+        limitReached = limitReached || utf8::characterCount(expected.back()) >= 260;
     }
     ASSERT_TRUE(limitReached);
     FakeDialogs dialogs;

@@ -70,11 +70,4 @@ const DecodeCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeFileBytesTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.title); });
 
-TEST(TextDecodingTest, ValidUtf8IsRecognised) {
-    EXPECT_TRUE(TextDecoding::isValidUtf8(""));
-    EXPECT_TRUE(TextDecoding::isValidUtf8("\xF4\x8F\xBF\xBF"));
-    EXPECT_FALSE(TextDecoding::isValidUtf8("\xE0\x9F\xBF"));
-    EXPECT_FALSE(TextDecoding::isValidUtf8("\x80"));
-}
-
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/TextSieve.h"
+#include "render/TextSieve.h"
 
 #include <gtest/gtest.h>
 

@@ -4,4 +4,5 @@ cardpress_add_suite(core_tests
   VcfReading_test.cpp
   modBase64_test.cpp
   TextDecoding_test.cpp
+  Utf8_test.cpp
   LIBS cardpress_test_base cardpress_core)

@@ -2,7 +2,6 @@
 cardpress_add_suite(platform_tests
   Main_test.cpp
   MainFiles_test.cpp
-  TextSieve_test.cpp
   Settings_test.cpp
   RegistryStore_test.cpp
   PrinterSelection_test.cpp

@@ -1,6 +1,7 @@
 # render suites
 cardpress_add_suite(render_tests
   modVCF_page_test.cpp
+  TextSieve_test.cpp
   OutputPaths_test.cpp
   PhotoFile_test.cpp
   PrintHtmlToPdf_test.cpp

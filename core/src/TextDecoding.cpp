@@ -1,5 +1,7 @@
 #include "core/TextDecoding.h"
 
+#include "core/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -18,63 +20,6 @@ constexpr std::array<char16_t, 32> Cp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at `pos`, 0 when there is none (overlong
-// forms, surrogates and code points above U+10FFFF are not well-formed).
-std::size_t utf8SequenceLength(std::string_view bytes, std::size_t pos) {
-    const auto byteAt = [&](std::size_t i) {
-        return static_cast<unsigned char>(bytes[i]);
-    };
-    const unsigned char lead = byteAt(pos);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() - pos < length)
-        return 0;
-    if (byteAt(pos + 1) < low || byteAt(pos + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(byteAt(pos + i)))
-            return 0;
-    }
-    return length;
-}
-
 char16_t unitAt(std::string_view bytes, std::size_t pos) {
     return static_cast<char16_t>(static_cast<unsigned char>(bytes[pos]) |
                                  (static_cast<unsigned char>(bytes[pos + 1]) << 8));
@@ -89,17 +34,6 @@ bool isLowSurrogate(char16_t unit) {
 
 } // namespace
 
-bool isValidUtf8(std::string_view bytes) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::size_t length = utf8SequenceLength(bytes, pos);
-        if (length == 0)
-            return false;
-        pos += length;
-    }
-    return true;
-}
-
 std::string windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
@@ -108,9 +42,9 @@ std::string windows1252ToUtf8(std::string_view bytes) {
         if (byte < 0x80)
             out.push_back(c);
         else if (byte < 0xA0)
-            appendUtf8(out, Cp1252High[byte - 0x80]);
+            utf8::append(out, Cp1252High[byte - 0x80]);
         else
-            appendUtf8(out, byte);
+            utf8::append(out, byte);
     }
     return out;
 }
@@ -123,16 +57,16 @@ std::string utf16leToUtf8(std::string_view bytes) {
         const char16_t unit = unitAt(bytes, 2 * i);
         if (isHighSurrogate(unit) && i + 1 < units && isLowSurrogate(unitAt(bytes, 2 * i + 2))) {
             const char16_t low = unitAt(bytes, 2 * i + 2);
-            appendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
+            utf8::append(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
             ++i;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-            appendUtf8(out, ReplacementCharacter);
+            utf8::append(out, ReplacementCharacter);
         } else {
-            appendUtf8(out, unit);
+            utf8::append(out, unit);
         }
     }
     if (bytes.size() % 2 != 0)
-        appendUtf8(out, ReplacementCharacter);
+        utf8::append(out, ReplacementCharacter);
     return out;
 }
 
@@ -142,7 +76,7 @@ std::string decodeFileBytes(std::string bytes) {
     const auto first = static_cast<unsigned char>(bytes.front());
     if (first == 0xFF || first == 0xFE)
         return utf16leToUtf8(bytes);
-    if (isValidUtf8(bytes))
+    if (utf8::isValid(bytes))
         return bytes;
     return windows1252ToUtf8(bytes);
 }

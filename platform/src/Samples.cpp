@@ -1,12 +1,11 @@
 #include "platform/Samples.h"
 
+#include "core/Utf8.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/Main.h"
 #include "platform/Settings.h"
-
-#include <QCoreApplication>
 
 #include <string>
 #include <vector>
@@ -24,52 +23,21 @@ constexpr const char* OpenSamplesQuestion =
 // Scrambled codes stay within 1..255, the range of one 8-bit character.
 constexpr int HighestCode = 255;
 
-void appendCodeAsCharacter(std::string& out, int code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // The character codes of a scrambled text. Characters above 255 become "?", as a conversion to
 // an 8-bit code page would have it; a byte that is not part of valid UTF-8 counts as its own code.
 std::vector<int> characterCodes(const std::string& text) {
     std::vector<int> codes;
     codes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 1;
-        int code = lead;
-        if (lead >= 0xC0 && lead < 0xF8) {
-            length = lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
-            code = lead & (0x3F >> (length - 1));
-            bool valid = i + length <= text.size();
-            for (int k = 1; valid && k < length; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + k]);
-                valid = (next & 0xC0) == 0x80;
-                code = (code << 6) | (next & 0x3F);
-            }
-            if (!valid) {
-                length = 1;
-                code = lead;
-            } else if (code > HighestCode) {
-                code = '?';
-            }
-        }
-        codes.push_back(code);
-        i += static_cast<std::size_t>(length);
+        const utf8::Character character = utf8::next(text, i);
+        codes.push_back(character.code > HighestCode ? '?' : static_cast<int>(character.code));
+        i += character.length;
     }
     return codes;
 }
 
 int keyCode(const std::string& key, std::size_t position) {
     return static_cast<unsigned char>(key[position % key.size()]);
-}
-
-std::string programFolder() {
-    return QCoreApplication::applicationDirPath().toStdString();
 }
 
 std::vector<std::string> splitAtSeparator(const std::string& text) {
@@ -90,7 +58,7 @@ std::vector<std::string> splitAtSeparator(const std::string& text) {
 } // namespace
 
 std::string SamplesFolder() {
-    return programFolder() + NativeSeparator + "Samples";
+    return ProgramFolder() + NativeSeparator + "Samples";
 }
 
 void RecordSampleFiles(cardpress::Settings& settings, const std::string& samplesFolder) {
@@ -141,7 +109,7 @@ std::string ScrambleText(const std::string& text, const std::string& key) {
         int code = static_cast<unsigned char>(text[i]) + keyCode(key, i);
         if (code > HighestCode)
             code -= HighestCode;
-        appendCodeAsCharacter(result, code);
+        utf8::append(result, code);
     }
     return result;
 }

@@ -17,7 +17,7 @@ namespace {
 
 using G = FieldGroup;
 
-const std::array<ContactField, ContactFieldCount> Fields = {{
+const auto Fields = std::to_array<ContactField>({
     {G::Names, "Display Name: ",
      [](const clsVCF& c) {
          return c.FirstName() + " " + c.LastName();
@@ -131,7 +131,8 @@ const std::array<ContactField, ContactFieldCount> Fields = {{
      [](const clsVCF& c) {
          return JoinListValues(c.Urls());
      }},
-}};
+});
+static_assert(Fields.size() == ContactFieldCount, "every field of the table has its line");
 
 } // namespace
 

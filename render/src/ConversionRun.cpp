@@ -50,10 +50,6 @@ private:
     bool& m_flag;
 };
 
-void tell(cardpress::Dialogs& dialogs, const std::string& text) {
-    dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::None);
-}
-
 } // namespace
 
 ConversionRun::ConversionRun(cardpress::Services& services, ConversionRoutines routines)
@@ -83,7 +79,7 @@ RunResult ConversionRun::start(RunView& view) {
     trap.step(ResetValueLabel, [&] { view.setProgressValue(0.0); });
     trap.step(ResetTextLabel, [&] { view.setProgressText(IdleProgressText); });
     if (!stopped)
-        trap.step(DoneLabel, [&] { tell(m_services.dialogs, "Done."); });
+        trap.step(DoneLabel, [&] { m_services.dialogs.tell("Done."); });
 
     result.outcome = stopped ? RunOutcome::Stopped : RunOutcome::Finished;
     result.producedPdfs = std::move(context.producedPdfs);
@@ -96,7 +92,7 @@ bool ConversionRun::refusesToStart(RunView& view, cardpress::Trap& trap, RunResu
         if (view.rowCount() == 0) {
             refused = true;
             result.outcome = RunOutcome::NoFiles;
-            tell(m_services.dialogs, "No files added.");
+            m_services.dialogs.tell("No files added.");
         }
     });
     if (refused)
@@ -106,7 +102,7 @@ bool ConversionRun::refusesToStart(RunView& view, cardpress::Trap& trap, RunResu
         if (!view.saveBesideOriginalSelected() && !Main::FolderExists(view.folderText())) {
             refused = true;
             result.outcome = RunOutcome::NoFolder;
-            tell(m_services.dialogs, "Folder does not exist. Please select another folder.");
+            m_services.dialogs.tell("Folder does not exist. Please select another folder.");
         }
     });
     return refused;

@@ -4,8 +4,8 @@
 
 #include "platform/Main.h"
 #include "platform/TempFolder.h"
-#include "platform/TextSieve.h"
 #include "render/NumberedPath.h"
+#include "render/TextSieve.h"
 
 namespace cardpress {
 

@@ -1,7 +1,7 @@
 #include "ui/AddFolder.h"
 
 #include "core/AppError.h"
-#include "core/TextDecoding.h"
+#include "core/Utf8.h"
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
 #include "platform/FileErrors.h"
@@ -80,7 +80,7 @@ bool isSearchable(const std::string& folder, cardpress::Trap& trap, int label) {
 }
 
 bool isTakeableName(const std::string& name) {
-    return characterCount(name) < MaxPathLength && !HasUnusableChars(name) &&
+    return utf8::characterCount(name) < MaxPathLength && !HasUnusableChars(name) &&
            name.find('?') == std::string::npos && name != "." && name != "..";
 }
 
@@ -119,7 +119,7 @@ FolderQueue searchLevel(FolderQueue& queue, cardpress::Trap& trap,
     std::size_t i = 0;
     while (i < queue.size()) {
         const std::string folder = queue[i];
-        if (characterCount(folder) >= MaxPathLength) {
+        if (utf8::characterCount(folder) >= MaxPathLength) {
             ++i;
             continue;
         }
@@ -138,10 +138,6 @@ AppError listingError(const std::error_code& error, const std::string& folder) {
 }
 
 } // namespace
-
-std::size_t characterCount(const std::string& utf8) {
-    return QString::fromUtf8(utf8).toStdU32String().size();
-}
 
 void listSubFoldersOnDisk(const std::string& folder,
                           const std::function<void(const std::string& name)>& onName) {
@@ -163,12 +159,14 @@ void listSubFoldersOnDisk(const std::string& folder,
 }
 
 bool HasUnusableChars(const std::string& name) {
-    if (!TextDecoding::isValidUtf8(name))
-        return true;
-    const std::u32string codes = QString::fromUtf8(name).toStdU32String();
-    return std::any_of(codes.begin(), codes.end(), [](char32_t code) {
-        return code < 32 || (code >= 127 && code <= 159) || code == '?';
-    });
+    for (std::size_t at = 0; at < name.size();) {
+        const utf8::Character character = utf8::next(name, at);
+        const char32_t code = character.code;
+        if (!character.wellFormed || code < 32 || (code >= 127 && code <= 159) || code == '?')
+            return true;
+        at += character.length;
+    }
+    return false;
 }
 
 void GetSubDirectories2016(FolderQueue& queue, bool recurse, cardpress::Dialogs& dialogs,

@@ -1,5 +1,6 @@
 #include "ui/FileIntake.h"
 
+#include "core/Utf8.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Settings.h"
@@ -71,12 +72,12 @@ AddFolder::RowSink appenderTo(FileListView& list) {
 
 std::size_t joinedSelectionLength(const std::vector<std::string>& chosen, char sep) {
     if (chosen.size() <= 1)
-        return chosen.empty() ? 0 : AddFolder::characterCount(chosen.front());
+        return chosen.empty() ? 0 : utf8::characterCount(chosen.front());
     const std::string folder = Main::GetFolderPath(chosen.front(), sep);
-    std::size_t length = AddFolder::characterCount(dialogFolder(chosen.front(), sep));
+    std::size_t length = utf8::characterCount(dialogFolder(chosen.front(), sep));
     for (const std::string& path : chosen) {
         const bool sameFolder = Main::GetFolderPath(path, sep) == folder;
-        length += 1 + AddFolder::characterCount(sameFolder ? Main::GetFileName(path, sep) : path);
+        length += 1 + utf8::characterCount(sameFolder ? Main::GetFileName(path, sep) : path);
     }
     return length;
 }

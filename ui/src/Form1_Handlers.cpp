@@ -39,10 +39,6 @@ private:
     FileListView& m_list;
 };
 
-void tell(cardpress::Dialogs& dialogs, const std::string& text) {
-    dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::None);
-}
-
 } // namespace
 
 void Form1::connectHandlers() {
@@ -137,13 +133,13 @@ void Form1::PushButton3_Click() {
 
 void Form1::PushButton4_Click() {
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.PushButton4_Click"});
-    trap.step(100, [&] { tell(m_services.dialogs, FilterHelp); });
+    trap.step(100, [&] { m_services.dialogs.tell(FilterHelp); });
 }
 
 void Form1::PushButton6_Click() {
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.PushButton6_Click"});
     trap.step(100, [&] {
-        tell(m_services.dialogs, "Please use Filter with " + Check1->text().toStdString() + ".");
+        m_services.dialogs.tell("Please use Filter with " + Check1->text().toStdString() + ".");
     });
 }
 

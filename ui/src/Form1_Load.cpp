@@ -39,10 +39,6 @@ constexpr const char* ListColumnHeader = " VCF File(s)";
 constexpr int ListColumnWidth = 480;
 constexpr int InvalidPictureError = 481;
 
-QString programFolder() {
-    return QCoreApplication::applicationDirPath();
-}
-
 void selectOption(QRadioButton& option, bool selected) {
     if (selected) {
         option.setChecked(true);
@@ -59,7 +55,10 @@ void selectOption(QRadioButton& option, bool selected) {
 
 void Form1::Form_Load() {
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.Form_Load"});
-    trap.step(100, [&] { Startup::ApplySkin(*this, Startup::skinFilePath(programFolder())); });
+    trap.step(100, [&] {
+        Startup::ApplySkin(*this,
+                           Startup::skinFilePath(QString::fromStdString(Main::ProgramFolder())));
+    });
     trap.step(102, [&] { setWindowTitle(ProductTitle); });
     trap.step(104, [&] { setWindowIcon(applicationIcon()); });
     trap.step(106, [&] { Startup::SetAppTitle(m_services.dialogs, ProductTitle); });
@@ -75,7 +74,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::loadHandCursor() {
-    const QString path = programFolder() + HandCursorFile;
+    const QString path = QString::fromStdString(Main::ProgramFolder()) + HandCursorFile;
     if (!Main::IsFilePresent(path.toStdString()))
         return;
     m_handCursor = loadCursorFile(path);
@@ -135,7 +134,7 @@ void Form1::wireFileList() {
             ListView1->appendRow(QString::fromStdString(path));
         });
     });
-    ListView1->setDragCursorFile(programFolder() + DragCursorFile);
+    ListView1->setDragCursorFile(QString::fromStdString(Main::ProgramFolder()) + DragCursorFile);
 }
 
 void Form1::installPointers() {

@@ -12,7 +12,6 @@ namespace TextDecoding {
 // UTF-8 is handed back as it came, without a copy of the whole file.
 std::string decodeFileBytes(std::string bytes);
 
-bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
 // Odd trailing bytes and unpaired surrogates become U+FFFD.
 std::string utf16leToUtf8(std::string_view bytes);

@@ -31,6 +31,9 @@ public:
     // A file name for saving, or empty text when cancelled.
     virtual std::string saveFileName(const std::string& title, const std::string& proposal) = 0;
 
+    // A plain message with an OK button and no icon.
+    void tell(const std::string& text) { messageBox(text, MsgButtons::Ok, MsgIcon::None); }
+
     void setAppTitle(const std::string& title) { m_appTitle = title; }
     const std::string& appTitle() const { return m_appTitle; }
 

@@ -55,6 +55,9 @@ void ForceDeleteFile(const std::string& path);
 
 // The user's desktop folder followed by the separator; the home folder when there is none.
 std::string GetDesktopFolder();
+// The folder of the running program, where its resources (Samples, cursors, the skin) live;
+// no trailing separator.
+std::string ProgramFolder();
 
 } // namespace Main
 

@@ -20,7 +20,10 @@ struct ContactField {
     std::string (*value)(const clsVCF& contact);
 };
 
+// The table's columns and the list's labelled lines: checked against the table itself.
 inline constexpr int ContactFieldCount = 28;
+// The statements a contact's block runs: the photo line, then one per labelled line.
+inline constexpr int BlockStatementCount = 1 + ContactFieldCount;
 
 // The lines in page order, "Display Name: " to "Website(s): ".
 const std::array<ContactField, ContactFieldCount>& contactFields();

@@ -38,11 +38,6 @@ struct ConversionContext {
     long readyStatePassLimit = 10'000'000;
 };
 
-// The statements a contact's block runs: the photo line, then one per labelled line.
-inline constexpr int BlockStatementCount = 29;
-// The statements of the print hand-off, from writing the page to deleting it.
-inline constexpr int HandOffStatementCount = 8;
-
 FieldFilter ReadFieldFilter(const ConversionView& view);
 std::string JoinListValues(const std::vector<std::string>& values);
 std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,

@@ -28,9 +28,6 @@ using SubFolderLister = std::function<void(
 void listSubFoldersOnDisk(const std::string& folder,
                           const std::function<void(const std::string& name)>& onName);
 
-// Characters, not bytes, of a UTF-8 text: the limits on paths and selections count these.
-std::size_t characterCount(const std::string& utf8);
-
 // True when a name holds a control character (below 32 or from 127 to 159), a "?", or bytes
 // that are not UTF-8: such a folder could not be named in a row the program can read back.
 bool HasUnusableChars(const std::string& name);

@@ -1,4 +1,6 @@
-#include "platform/TextSieve.h"
+#include "render/TextSieve.h"
+
+#include "core/Utf8.h"
 
 #include <string_view>
 #include <vector>
@@ -9,27 +11,11 @@ namespace modVCF {
 
 namespace {
 
-// The length of the UTF-8 character that starts with this byte; a byte that cannot start
-// one, or a character cut short, counts as a character of its own.
-std::size_t characterLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x06 ? 2
-                               : (lead >> 4) == 0x0E ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 1;
-    if (at + length > text.size())
-        return 1;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-            return 1;
-    return length;
-}
-
+// Whole characters; a byte that begins none stays a character of its own.
 std::vector<std::string_view> splitCharacters(std::string_view text) {
     std::vector<std::string_view> characters;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = characterLength(text, at);
+        const std::size_t length = utf8::next(text, at).length;
         characters.push_back(text.substr(at, length));
         at += length;
     }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Walking UTF-8 text one character at a time. Text inside the program is UTF-8; a byte that does
+// not begin a well-formed character (overlong forms, surrogates and code points above U+10FFFF
+// are not well-formed) counts as one character of its own, so no byte is ever lost or skipped.
+namespace cardpress::utf8 {
+
+struct Character {
+    // The code point, or the lone byte's value when not well-formed.
+    char32_t code = 0;
+    // Bytes taken: 1 to 4.
+    std::size_t length = 1;
+    bool wellFormed = true;
+};
+
+// The character starting at `pos` (pos < text.size()).
+Character next(std::string_view text, std::size_t pos);
+// The length of the well-formed character at `pos`, 0 when none starts there.
+std::size_t wellFormedLength(std::string_view text, std::size_t pos);
+bool isValid(std::string_view text);
+// Characters, not bytes: the limits on paths and selections count these.
+std::size_t characterCount(std::string_view text);
+// Appends the code point's UTF-8 form (code points up to U+10FFFF).
+void append(std::string& out, char32_t code);
+
+} // namespace cardpress::utf8

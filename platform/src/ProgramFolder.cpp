@@ -1,0 +1,12 @@
+#include "platform/Main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace cardpress::Main {
+
+std::string ProgramFolder() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+} // namespace cardpress::Main

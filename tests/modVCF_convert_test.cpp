@@ -28,6 +28,16 @@ std::string privatePath(const std::string& name) {
     return cardpress::privateTempFolder() + "/" + name;
 }
 
+// A page's opening, titled as the PDF will be.
+std::string prologue(const std::string& title) {
+    return "<html><head><title>" + title + "</title></head><body>\r\n";
+}
+
+// A contact's block on a page of many contacts, marked to be kept on one page.
+std::string keptBlock(const std::string& block) {
+    return "<div style='break-inside:avoid'>" + block + "</div>";
+}
+
 std::string imageLine(const std::string& photoPath) {
     return "<img style='width:100px;height:100px' src='file://" + photoPath + "'><br>";
 }
@@ -79,7 +89,7 @@ TEST(ConvertVCFFileToPDF, WritesTheContactsPageWithPhotoAndPrintsItToANamedPdf) 
 
     const std::string photo = privatePath("a1.jpg");
     EXPECT_EQ(h.recorder.lastPage(),
-              "<html><body>\r\n" + imageLine(photo) + AnnLines + "</body></html>\r\n");
+              prologue("Ann Lee") + imageLine(photo) + AnnLines + "</body></html>\r\n");
     EXPECT_TRUE(fs::exists(photo));
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Ann Lee.pdf"}));
     EXPECT_TRUE(h.dialogs.records().empty());
@@ -140,12 +150,11 @@ TEST(ConvertVCFFileToPDF, WithABoxTickedOnlyItsGroupsAndNoPhotoFile) {
     h.view.names = true;
     const std::string source = h.addFixture(AnnCard, "in", "names-only.vcf");
     modVCF::ConvertVCFFileToPDF(h.context, source);
-    EXPECT_EQ(h.recorder.lastPage(), "<html><body>\r\n"
-                                     "Display Name: Ann Lee<br>\r\n"
-                                     "Last Name: Lee<br>\r\n"
-                                     "First Name: Ann<br>\r\n"
-                                     "Nickname: Annie<br>\r\n"
-                                     "</body></html>\r\n");
+    EXPECT_EQ(h.recorder.lastPage(), prologue("Ann Lee") + "Display Name: Ann Lee<br>\r\n"
+                                                           "Last Name: Lee<br>\r\n"
+                                                           "First Name: Ann<br>\r\n"
+                                                           "Nickname: Annie<br>\r\n"
+                                                           "</body></html>\r\n");
     EXPECT_FALSE(fs::exists(privatePath("names-only.jpg")));
 }
 
@@ -170,6 +179,7 @@ TEST(ConvertVCFFileToPDF, MarkupInValuesIsEscapedInThePage) {
     ConversionHarness h;
     modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(MarkupCard));
     const std::string page = h.recorder.lastPage();
+    EXPECT_EQ(page.rfind(prologue("Eve &lt;b&gt;Bold&lt;/b&gt;"), 0), 0u);
     EXPECT_NE(page.find("Display Name: Eve &lt;b&gt;Bold&lt;/b&gt;<br>"), std::string::npos);
     EXPECT_NE(page.find("Organization: Tom&#39;s &quot;Shop&quot; &amp; Co<br>"),
               std::string::npos);
@@ -188,13 +198,15 @@ TEST(ConvertVCFToOnePDF, OneBlockPerFileEachFollowedByTheSeparator) {
     modVCF::ConvertVCFToOnePDF(h.context, "");
 
     const std::string page = h.recorder.lastPage();
-    EXPECT_EQ(page.rfind("<html><body>\r\n" + imageLine(privatePath("p1.jpg")) + AnnLines +
-                             "<hr><br><br>\r\nDisplay Name:  <br>\r\n",
+    EXPECT_EQ(page.rfind(prologue("Contacts") +
+                             keptBlock(imageLine(privatePath("p1.jpg")) + AnnLines) +
+                             "<hr><br><br>\r\n<div style='break-inside:avoid'>"
+                             "Display Name:  <br>\r\n",
                          0),
               0u);
-    EXPECT_EQ(occurrences(page, "<hr><br><br>\r\n"), 3u);
+    EXPECT_EQ(occurrences(page, "</div><hr><br><br>\r\n"), 3u);
     EXPECT_EQ(occurrences(page, "Display Name: "), 3u);
-    EXPECT_TRUE(page.ends_with("Website(s): <br>\r\n<hr><br><br>\r\n</body></html>\r\n"));
+    EXPECT_TRUE(page.ends_with("Website(s): <br>\r\n</div><hr><br><br>\r\n</body></html>\r\n"));
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/contacts.pdf"}));
     EXPECT_EQ(h.recorder.navigations().at(0).htmlPath, privatePath("contacts.html"));
 }
@@ -243,16 +255,17 @@ TEST(ConvertVCFToOnePDF, BoxTickedDuringTheRunChangesTheFollowingContactsOnly) {
             h.view.names = true;
     };
     modVCF::ConvertVCFToOnePDF(h.context, "");
-    EXPECT_EQ(h.recorder.lastPage(), "<html><body>\r\n"
-                                     "Email(s): ann@example.com; ann.lee@work.example<br>\r\n"
-                                     "<hr><br><br>\r\n"
-                                     "Display Name: Bo Chen<br>\r\n"
-                                     "Last Name: Chen<br>\r\n"
-                                     "First Name: Bo<br>\r\n"
-                                     "Nickname: <br>\r\n"
-                                     "Email(s): bo@chen.example<br>\r\n"
-                                     "<hr><br><br>\r\n"
-                                     "</body></html>\r\n");
+    EXPECT_EQ(h.recorder.lastPage(),
+              prologue("Contacts") +
+                  keptBlock("Email(s): ann@example.com; ann.lee@work.example<br>\r\n") +
+                  "<hr><br><br>\r\n" +
+                  keptBlock("Display Name: Bo Chen<br>\r\n"
+                            "Last Name: Chen<br>\r\n"
+                            "First Name: Bo<br>\r\n"
+                            "Nickname: <br>\r\n"
+                            "Email(s): bo@chen.example<br>\r\n") +
+                  "<hr><br><br>\r\n"
+                  "</body></html>\r\n");
 }
 
 TEST(ConvertVCFToOnePDF, AFileThatFailsCostsOnlyItsOwnLines) {
@@ -278,8 +291,9 @@ TEST(ConvertVCFToTable, OnlyEmailsGivesOneColumnAndOneRowPerFile) {
     h.list(h.addFixture(AnnCard));
     h.list(h.addFixture(BoCard));
     modVCF::ConvertVCFToTable(h.context, "");
-    EXPECT_EQ(h.recorder.lastPage(), "<html><body>\r\n<table>\r\n"
-                                     "<tr>\r\n<td>Email(s): </td>\r\n</tr>\r\n"
+    EXPECT_EQ(h.recorder.lastPage(),
+              prologue("Contacts") + "<table>\r\n"
+                                     "<tr>\r\n<th>Email(s): </th>\r\n</tr>\r\n"
                                      "<tr>\r\n<td>ann@example.com; ann.lee@work.example</td>\r\n"
                                      "</tr>\r\n"
                                      "<tr>\r\n<td>bo@chen.example</td>\r\n</tr>\r\n"
@@ -294,8 +308,9 @@ TEST(ConvertVCFToTable, NoBoxGives28ColumnsAndNeverWritesPhotos) {
     h.list(h.addFixture(EmptyCard));
     modVCF::ConvertVCFToTable(h.context, "");
     const std::string page = h.recorder.lastPage();
-    EXPECT_EQ(occurrences(page, "<td>"), 3u * 28u);
-    EXPECT_NE(page.find("<tr>\r\n<td>Display Name: </td>\r\n<td>Last Name: </td>\r\n"),
+    EXPECT_EQ(occurrences(page, "<th>"), 28u);
+    EXPECT_EQ(occurrences(page, "<td>"), 2u * 28u);
+    EXPECT_NE(page.find("<tr>\r\n<th>Display Name: </th>\r\n<th>Last Name: </th>\r\n"),
               std::string::npos);
     EXPECT_NE(page.find("<td>Lee &amp; Partners</td>\r\n"), std::string::npos);
     EXPECT_NE(page.find("<td>+1 555 0100; +1 555 0101</td>\r\n"), std::string::npos);

@@ -181,6 +181,15 @@ TEST(PhotoLine, AddressIsEscapedForTheAttributeAndTheUrl) {
               "<img style='width:100px;height:100px' src='file:///tmp/100%25.jpg'><br>");
 }
 
+// The title is contact data too: it cannot close the title and add markup.
+TEST(PagePrologue, CarriesTheTitleEscaped) {
+    EXPECT_EQ(modVCF::pagePrologue("Zoë Müller"),
+              "<html><head><title>Zoë Müller</title></head><body>\r\n");
+    EXPECT_EQ(
+        modVCF::pagePrologue("</title><b>O'Neil & Co"),
+        "<html><head><title>&lt;/title&gt;&lt;b&gt;O&#39;Neil &amp; Co</title></head><body>\r\n");
+}
+
 TEST(EscapeHtml, ReplacesTheFiveMarkupCharactersOnly) {
     EXPECT_EQ(modVCF::escapeHtml("a&b<c>d\"e'f Zoë"), "a&amp;b&lt;c&gt;d&quot;e&#39;f Zoë");
 }
@@ -188,13 +197,13 @@ TEST(EscapeHtml, ReplacesTheFiveMarkupCharactersOnly) {
 TEST(TableLayout, HeaderOfEveryGroupWithoutFilter) {
     std::string expected;
     for (const std::string& label : Labels)
-        expected += "<td>" + label + "</td>\r\n";
+        expected += "<th>" + label + "</th>\r\n";
     EXPECT_EQ(modVCF::RenderTableHeaderCells(FieldFilter()), expected);
 }
 
 TEST(TableLayout, OnlyEmailsGivesOneColumn) {
     const FieldFilter emails = filterOf(false, false, false, true);
-    EXPECT_EQ(modVCF::RenderTableHeaderCells(emails), "<td>Email(s): </td>\r\n");
+    EXPECT_EQ(modVCF::RenderTableHeaderCells(emails), "<th>Email(s): </th>\r\n");
     const clsVCF contact = contactFromLines("EMAIL:a@x\r\nEMAIL:b@x\r\n");
     EXPECT_EQ(modVCF::RenderTableDataCells(contact, emails), "<td>a@x; b@x</td>\r\n");
 }

@@ -13,15 +13,16 @@ std::string JoinListValues(const std::vector<std::string>& values) {
     return joined;
 }
 
+std::string displayName(const clsVCF& contact) {
+    return contact.FirstName() + " " + contact.LastName();
+}
+
 namespace {
 
 using G = FieldGroup;
 
 const auto Fields = std::to_array<ContactField>({
-    {G::Names, "Display Name: ",
-     [](const clsVCF& c) {
-         return c.FirstName() + " " + c.LastName();
-     }},
+    {G::Names, "Display Name: ", displayName},
     {G::Names, "Last Name: ",
      [](const clsVCF& c) {
          return c.LastName();

@@ -37,7 +37,8 @@ void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePa
 
     trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
     trap.step(ReadContactLabel, [&] { contact.setFilename(sourcePath); });
-    trap.step(StartPageLabel, [&] { page = PagePrologue; });
+    // The PDF is titled with the name the page shows.
+    trap.step(StartPageLabel, [&] { page = pagePrologue(displayName(contact)); });
     trap.step(NameOutputsLabel, [&] { baseName = contactBaseName(contact); });
     trap.step(ChooseFolderLabel, [&] { folder = destinationFolder(view, sourcePath); });
     trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath(baseName + ".html"); });

@@ -40,7 +40,7 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
     PagePhotoPaths pagePhotos;
 
     trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
-    trap.step(StartPageLabel, [&] { page = PagePrologue; });
+    trap.step(StartPageLabel, [&] { page = pagePrologue(ManyContactsTitle); });
     trap.step(ChooseFolderLabel,
               [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
     trap.step(PdfPathLabel, [&] {
@@ -59,8 +59,8 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
         std::string photoPath;
         if (isPhotoWritten(filter))
             photoPath = WritePhotoFile(contact, filePath, pagePhotos, Steps(trap, PhotoLabel));
-        page += RenderContactBlock(contact, filterForNextContact(filter, view), photoPath,
-                                   Steps(trap, BlockLabel));
+        page += keptTogether(RenderContactBlock(contact, filterForNextContact(filter, view),
+                                                photoPath, Steps(trap, BlockLabel)));
         trap.step(SeparatorLabel, [&] { page += BlockSeparator; });
     }
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });

@@ -48,7 +48,7 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
     });
     trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
     trap.step(StartTableLabel, [&] {
-        page = std::string(PagePrologue) + std::string(TableStart) + std::string(RowStart);
+        page = pagePrologue(ManyContactsTitle) + std::string(TableStart) + std::string(RowStart);
     });
     page +=
         RenderTableHeaderCells(filterForNextContact(filter, view), Steps(trap, HeaderCellsLabel));

@@ -31,6 +31,15 @@ std::string fileAddress(const std::string& path) {
 
 } // namespace
 
+std::string pagePrologue(std::string_view title) {
+    return "<html><head><title>" + escapeHtml(title) + "</title></head><body>" +
+           std::string(LineEnd);
+}
+
+std::string keptTogether(std::string_view block) {
+    return "<div style='break-inside:avoid'>" + std::string(block) + "</div>";
+}
+
 std::string photoLine(const std::string& photoPath) {
     return "<img style='width:100px;height:100px' src='" + escapeHtml(fileAddress(photoPath)) +
            "'><br>";

@@ -25,6 +25,9 @@ inline constexpr int ContactFieldCount = 28;
 // The statements a contact's block runs: the photo line, then one per labelled line.
 inline constexpr int BlockStatementCount = 1 + ContactFieldCount;
 
+// The contact's name as its "Display Name: " line shows it: first name, blank, last name.
+std::string displayName(const clsVCF& contact);
+
 // The lines in page order, "Display Name: " to "Website(s): ".
 const std::array<ContactField, ContactFieldCount>& contactFields();
 

@@ -133,11 +133,30 @@ TEST_F(PageLoaderTest, MissingAndBrokenPicturesLeaveAnEmptyBox) {
     const std::string html = "<html><body>" + crlf + pictureLine(m_folder + "/missing.jpg") +
                              "Display Name: First<br>" + crlf + "<hr><br><br>" + crlf +
                              pictureLine(m_folder + "/broken.jpg") + "Display Name: Second<br>" +
-                             crlf + pictureLine("") + "</body></html>";
+                             crlf + "<img style='width:100px;height:100px' src=''><br>" +
+                             "</body></html>";
     const std::string pdf = printPage(html);
     EXPECT_TRUE(testing_support::appearInOrder(testing_support::pdfText(pdf),
                                                {"Display Name: First", "Display Name: Second"}));
     EXPECT_TRUE(testing_support::pdfImages(pdf).empty());
+    // One report for the page, naming each photo that was asked for and could not be read;
+    // a picture without an address names nothing to report.
+    EXPECT_EQ(m_dialogs.texts(),
+              std::vector<std::string>{"These photos could not be read as pictures, so " + pdf +
+                                       " shows empty boxes in their place:\r\n" + m_folder +
+                                       "/missing.jpg\r\n" + m_folder + "/broken.jpg"});
+}
+
+TEST_F(PageLoaderTest, ABrokenPhotoIsOneReportNamingItAndThePdf) {
+    testing_support::writeFileBytes(m_folder + "/broken.png", "\x89PNG\r\n\x1A\n not a picture");
+    const std::string pdf =
+        printPage("<html><body>" + crlf + pictureLine(m_folder + "/broken.png") +
+                  "Display Name: Ann<br>" + crlf + "</body></html>");
+    ASSERT_EQ(m_dialogs.messages().size(), 1u);
+    EXPECT_EQ(m_dialogs.lastMessage().text, "The photo " + m_folder +
+                                                "/broken.png could not be read as a picture, so " +
+                                                pdf + " shows an empty box in its place.");
+    EXPECT_EQ(m_dialogs.lastMessage().icon, cardpress::MsgIcon::Exclamation);
 }
 
 TEST_F(PageLoaderTest, WrapsLongLinesAtBlanksAndBreaksOnlyWordsWiderThanALine) {

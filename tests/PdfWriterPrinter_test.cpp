@@ -1,6 +1,7 @@
 #include "browser/PdfWriterPrinter.h"
 
 #include "PdfWriterPaper.h"
+#include "core/Version.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 
@@ -49,8 +50,8 @@ protected:
             m_registry->setValue(cardpress::pdfWriterKey(), "BypassSaveAs", *bypassSaveAs);
     }
 
-    std::string print() {
-        PdfWriterPrinter printer(*m_registry, m_dialogs);
+    std::string print(cardpress::Paper paper = cardpress::Paper::Locale) {
+        PdfWriterPrinter printer(*m_registry, m_dialogs, paper);
         return printer.print(helloJob);
     }
 
@@ -266,6 +267,21 @@ TEST_F(PdfWriterPrinterTest, PrintsOnTheLocalesPaper) {
     setValues(m_folder + "/a4.pdf", "1");
     print();
     EXPECT_EQ(testing_support::pdfInfo(m_folder + "/a4.pdf").pageSize, "595 x 842 pts (A4)");
+}
+
+// A run's choice of paper holds wherever the user lives; the PDF names the program that made it.
+TEST_F(PdfWriterPrinterTest, PrintsOnThePaperChosenWhateverTheLocale) {
+    ScopedEnvironment all("LC_ALL", "en_US.UTF-8");
+    setValues(m_folder + "/a4.pdf", "1");
+    print(cardpress::Paper::A4);
+    const testing_support::PdfInfo a4 = testing_support::pdfInfo(m_folder + "/a4.pdf");
+    EXPECT_EQ(a4.pageSize, "595 x 842 pts (A4)");
+    EXPECT_EQ(a4.creator, cardpress::ProgramNameAndVersion);
+    ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    setValues(m_folder + "/letter.pdf", "1");
+    print(cardpress::Paper::Letter);
+    EXPECT_EQ(testing_support::pdfInfo(m_folder + "/letter.pdf").pageSize,
+              "612 x 792 pts (letter)");
 }
 
 } // namespace

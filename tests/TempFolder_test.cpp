@@ -83,6 +83,19 @@ TEST_F(PrivateTempFolder, AFolderOthersMayWriteIntoIsRefused) {
     expectRefused();
 }
 
+// The runtime folder given to Qt lives inside, checked as strictly.
+TEST_F(PrivateTempFolder, ASubfolderIsPrivateTooAndAPlantedLinkThereIsRefused) {
+    const std::string runtime = expectedFolder() + "/runtime";
+    EXPECT_EQ(cardpress::privateTempSubfolder("runtime"), runtime);
+    struct stat info {};
+    ASSERT_EQ(::lstat(runtime.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    fs::remove(runtime);
+    fs::create_directory_symlink(testing_support::makeTempDir("elsewhere"), runtime);
+    EXPECT_THROW(cardpress::privateTempSubfolder("runtime"), AppError);
+}
+
 TEST_F(PrivateTempFolder, AFolderOfAnotherUserIsRefused) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the super-user can give a folder away";

@@ -3,6 +3,7 @@
 #include "PageParser.h"
 #include "PageRenderer.h"
 #include "PageSystemPrinter.h"
+#include "UnreadablePictures.h"
 #include "browser/PdfWriterPrinter.h"
 #include "platform/Printers.h"
 
@@ -19,8 +20,8 @@ constexpr int Complete = 4;
 // The browser stand-in: loads the program's pages at once and prints them without a dialog.
 class DocumentPageLoader final : public PageLoader {
 public:
-    DocumentPageLoader(Printers& printers, RegistryStore& registry, Dialogs& dialogs)
-        : m_printers(printers), m_dialogs(dialogs), m_pdfWriter(registry, dialogs) {}
+    DocumentPageLoader(Printers& printers, RegistryStore& registry, Dialogs& dialogs, Paper paper)
+        : m_printers(printers), m_dialogs(dialogs), m_pdfWriter(registry, dialogs, paper) {}
 
     void Navigate(const std::string& htmlPath) override {
         m_readyState = Uninitialized;
@@ -36,14 +37,22 @@ public:
         // the pages are painted.
         std::shared_ptr<const PageDocument> document =
             m_document ? m_document : std::make_shared<const PageDocument>();
-        const PrintJob job = [document](QPainter& painter, QPagedPaintDevice& device) {
-            PageRenderer(*document).paint(painter, device);
+        std::vector<QString> unreadable;
+        const PrintJob job = [document, &unreadable](QPainter& painter, QPagedPaintDevice& device) {
+            PageRenderer renderer(*document);
+            renderer.paint(painter, device);
+            unreadable = renderer.unreadablePictures();
         };
         const std::string printer = m_printers.defaultPrinter();
-        if (printer == PdfPrinterName)
-            m_pdfWriter.print(job);
-        else
+        if (printer != PdfPrinterName) {
             printOnSystemPrinter(printer, job, m_dialogs);
+            reportUnreadablePictures(m_dialogs, unreadable, "the printed page");
+            return;
+        }
+        // A PDF that was not written has been reported already; its photos no longer matter.
+        const std::string pdf = m_pdfWriter.print(job);
+        if (!pdf.empty())
+            reportUnreadablePictures(m_dialogs, unreadable, pdf);
     }
 
 private:
@@ -57,8 +66,13 @@ private:
 } // namespace
 
 std::unique_ptr<PageLoader> makeDocumentPageLoader(Printers& printers, RegistryStore& registry,
+                                                   Dialogs& dialogs, Paper paper) {
+    return std::make_unique<DocumentPageLoader>(printers, registry, dialogs, paper);
+}
+
+std::unique_ptr<PageLoader> makeDocumentPageLoader(Printers& printers, RegistryStore& registry,
                                                    Dialogs& dialogs) {
-    return std::make_unique<DocumentPageLoader>(printers, registry, dialogs);
+    return makeDocumentPageLoader(printers, registry, dialogs, Paper::Locale);
 }
 
 } // namespace cardpress

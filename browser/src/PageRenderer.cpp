@@ -75,6 +75,8 @@ public:
 
     TableSpacing tableSpacing() const { return {cellSpacing * m_px, cellPadding * m_px}; }
 
+    const std::vector<QString>& unreadablePictures() const { return m_unreadable; }
+
     // Paints what is still waiting for the last page; returns the number of pages.
     int finish() {
         m_flow.finishPage();
@@ -97,9 +99,10 @@ public:
         m_flow.makeRoom(height);
         const QRectF target(m_left, m_flow.y() + above - box, box, box);
         const QImage picture = m_images.image(block.path);
-        if (picture.isNull())
+        if (picture.isNull()) {
             paintEmptyBox(target);
-        else
+            noteUnreadable(block.path);
+        } else
             m_painter.drawImage(target, picture);
         m_flow.advance(height);
     }
@@ -119,6 +122,13 @@ public:
     }
 
 private:
+    // A picture without an address was never asked for.
+    void noteUnreadable(const QString& path) {
+        if (!path.isEmpty() &&
+            std::find(m_unreadable.begin(), m_unreadable.end(), path) == m_unreadable.end())
+            m_unreadable.push_back(path);
+    }
+
     void paintEmptyBox(const QRectF& target) {
         m_painter.save();
         m_painter.setPen(QPen(QColor(192, 192, 192), m_px));
@@ -135,6 +145,7 @@ private:
     PageImages m_images;
     PageFlow m_flow;
     qreal m_lineAscent = 0;
+    std::vector<QString> m_unreadable;
 };
 
 // How much the page must shrink so that its widest table fits the paper.
@@ -158,7 +169,7 @@ std::vector<QString> picturesOf(const PageDocument& document) {
 
 } // namespace
 
-int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) const {
+int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) {
     const QRectF content = contentArea(device);
     const qreal cssPixel = device.logicalDpiX() / cssPixelsPerInch;
 
@@ -193,6 +204,7 @@ int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) const {
             block);
     }
     const int pages = blocks.finish();
+    m_unreadablePictures = blocks.unreadablePictures();
     painter.restore();
     return pages;
 }

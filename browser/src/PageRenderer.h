@@ -2,6 +2,10 @@
 
 #include "PageDocument.h"
 
+#include <QString>
+
+#include <vector>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -17,10 +21,16 @@ public:
     explicit PageRenderer(const PageDocument& document) : m_document(document) {}
 
     // Paints on the painter, which is active on the device; returns the number of pages.
-    int paint(QPainter& painter, QPagedPaintDevice& device) const;
+    // A picture that cannot be read is painted as an empty box, as a browser does.
+    int paint(QPainter& painter, QPagedPaintDevice& device);
+
+    // The pictures of the last paint that could not be read (missing or not decodable),
+    // each once, in page order.
+    const std::vector<QString>& unreadablePictures() const { return m_unreadablePictures; }
 
 private:
     const PageDocument& m_document;
+    std::vector<QString> m_unreadablePictures;
 };
 
 } // namespace cardpress

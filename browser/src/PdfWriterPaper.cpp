@@ -38,4 +38,16 @@ QLocale paperLocale() {
     return QLocale::system();
 }
 
+QPageSize paperSize(Paper paper) {
+    switch (paper) {
+    case Paper::A4:
+        return QPageSize(QPageSize::A4);
+    case Paper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case Paper::Locale:
+        break;
+    }
+    return paperForLocale(paperLocale());
+}
+
 } // namespace cardpress

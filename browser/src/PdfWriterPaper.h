@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/Paper.h"
+
 #include <QLocale>
 #include <QPageSize>
 
@@ -12,5 +14,8 @@ QPageSize paperForLocale(const QLocale& locale);
 // The locale that decides the user's paper: LC_ALL, LC_PAPER, then LANG as POSIX orders
 // them; the system locale when none names one.
 QLocale paperLocale();
+
+// The paper chosen: A4, Letter, or the locale's.
+QPageSize paperSize(Paper paper);
 
 } // namespace cardpress

@@ -1,6 +1,7 @@
 #include "browser/PdfWriterPrinter.h"
 
 #include "PdfWriterPaper.h"
+#include "core/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
@@ -78,10 +79,10 @@ bool PdfWriterPrinter::writePdf(const std::string& path, const PrintJob& job) {
         return false;
     }
     QPdfWriter writer(&file);
-    writer.setPageSize(paperForLocale(paperLocale()));
+    writer.setPageSize(paperSize(m_paper));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     writer.setTitle(QFileInfo(filePath).completeBaseName());
-    writer.setCreator(QString::fromUtf8(PdfPrinterName));
+    writer.setCreator(QString::fromUtf8(ProgramNameAndVersion));
     QPainter painter;
     if (!painter.begin(&writer)) {
         file.cancelWriting();

@@ -21,8 +21,8 @@ QUrl targetUrl(const std::string& target) {
 
 } // namespace
 
-void QtShell::open(const std::string& target) {
-    QDesktopServices::openUrl(targetUrl(target));
+bool QtShell::open(const std::string& target) {
+    return QDesktopServices::openUrl(targetUrl(target));
 }
 
 ScreenPoint QtCursorPosition::position() const {

@@ -48,6 +48,12 @@ void ensurePrivate(const std::string& folder) {
         throw unsafeFolder(folder, std::strerror(errno));
 }
 
+void makePrivate(const std::string& folder) {
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        throw unsafeFolder(folder, std::strerror(errno));
+    ensurePrivate(folder);
+}
+
 } // namespace
 
 std::string privateTempFolder() {
@@ -56,9 +62,13 @@ std::string privateTempFolder() {
         base.pop_back();
     const std::string folder =
         base + (base.back() == '/' ? "" : "/") + "cardpress-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        throw unsafeFolder(folder, std::strerror(errno));
-    ensurePrivate(folder);
+    makePrivate(folder);
+    return folder;
+}
+
+std::string privateTempSubfolder(const std::string& name) {
+    const std::string folder = privateTempFolder() + "/" + name;
+    makePrivate(folder);
     return folder;
 }
 

@@ -9,14 +9,19 @@ namespace cardpress {
 
 namespace testing_support {
 
-// Records what the program asked the desktop to open.
+// Records what the program asked the desktop to open; a desktop without a handler refuses.
 class FakeShell : public cardpress::Shell {
 public:
-    void open(const std::string& target) override { m_opened.push_back(target); }
+    bool open(const std::string& target) override {
+        m_opened.push_back(target);
+        return m_hasHandler;
+    }
     const std::vector<std::string>& opened() const { return m_opened; }
+    void setHasHandler(bool hasHandler) { m_hasHandler = hasHandler; }
 
 private:
     std::vector<std::string> m_opened;
+    bool m_hasHandler = true;
 };
 
 // A mouse position set by the test.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "browser/Paper.h"
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -18,12 +20,13 @@ using PrintJob = std::function<void(QPainter&, QPagedPaintDevice&)>;
 // "BypassSaveAs" afresh; it asks for a file name only when "BypassSaveAs" is not "1" (or no
 // output file is set). The PDF is written to a temporary file in the target folder and
 // renamed into place when complete, so the file appears only whole: its appearance is the
-// program's sign that the job is done. Fonts are embedded; the paper is the locale's.
+// program's sign that the job is done. Fonts are embedded; the paper is the one chosen,
+// the locale's unless a run chose another.
 // Failures are reported to the user at once, naming the file.
 class PdfWriterPrinter {
 public:
-    PdfWriterPrinter(RegistryStore& registry, Dialogs& dialogs)
-        : m_registry(registry), m_dialogs(dialogs) {}
+    PdfWriterPrinter(RegistryStore& registry, Dialogs& dialogs, Paper paper = Paper::Locale)
+        : m_registry(registry), m_dialogs(dialogs), m_paper(paper) {}
 
     // The path written, or empty text when the user cancelled or the file could not be
     // written (reported already).
@@ -36,6 +39,7 @@ private:
 
     RegistryStore& m_registry;
     Dialogs& m_dialogs;
+    Paper m_paper;
 };
 
 } // namespace cardpress

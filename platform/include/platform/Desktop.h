@@ -4,11 +4,12 @@
 
 namespace cardpress {
 
-// Opens a folder or address with the desktop's default handler.
+// Opens a file, folder or address with the desktop's default handler.
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void open(const std::string& target) = 0;
+    // False when the desktop has no handler to give it to.
+    virtual bool open(const std::string& target) = 0;
 };
 
 struct ScreenPoint {
@@ -32,7 +33,7 @@ public:
 
 class QtShell : public Shell {
 public:
-    void open(const std::string& target) override;
+    bool open(const std::string& target) override;
 };
 
 class QtCursorPosition : public CursorPosition {

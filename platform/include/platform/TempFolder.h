@@ -9,4 +9,7 @@ namespace cardpress {
 // when it cannot be made safe. The path has no trailing separator.
 std::string privateTempFolder();
 
+// A folder named `name` inside the private temporary folder, made and checked the same way.
+std::string privateTempSubfolder(const std::string& name);
+
 } // namespace cardpress

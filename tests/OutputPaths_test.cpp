@@ -22,17 +22,33 @@ struct NameCase {
 
 } // namespace
 
-TEST(ContactBaseName, KeepsPrintableAsciiAndDropsTheEightUnsafeCharacters) {
+// Every script's letters stay; what a file name cannot hold goes, and a contact without a
+// name is named after its vCard file (here card.vcf).
+TEST(ContactBaseName, KeepsEveryLetterAndDropsWhatAFileNameCannotHold) {
     const std::vector<NameCase> cases = {
-        {"", " "},
+        {"", "card"},
         {"N:Lee;Ann\r\n", "Ann Lee"},
         {"N:O'Neil/Lee;Ann\r\n", "Ann O'NeilLee"},
-        {"N:M\xC3\xBCller;Zo\xC3\xAB\r\n", "Zo Mller"},
-        {"N:a*b?c<d>e|f\\g;\"Q\". x\r\n", "\"Q\". x abcdefg"},
-        {"N:Tab\there;x~ y\r\n", "x~ y Tabhere"},
+        {"N:M\xC3\xBCller;Zo\xC3\xAB\r\n", "Zo\xC3\xAB M\xC3\xBCller"},
+        {"N:\xE5\xB1\xB1\xE7\x94\xB0;\xE5\xA4\xAA\xE9\x83\x8E\r\n",
+         "\xE5\xA4\xAA\xE9\x83\x8E \xE5\xB1\xB1\xE7\x94\xB0"},
+        {"FN:\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 \xCE\x9D\xCE\xB9\xCE\xBA\xCE\xB7 "
+         "\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA9\r\n",
+         "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 \xCE\x9D\xCE\xB9\xCE\xBA\xCE\xB7 "
+         "\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA9"},
+        {"N:a*b?c<d>e|f\\\\g;\"Q\". x\r\n", "Q. x abcdefg"},
+        {"N:Tab\there\x7F\xC2\x85;x~ y\r\n", "x~ y Tabhere"},
+        {"FN:.hidden\r\n", "hidden"},
+        {"N:Lee.. ;\xE3\x80\x80 . Ann\r\n", "Ann Lee"},
+        {"N:...;\r\n", "card"},
     };
     for (const NameCase& c : cases)
         EXPECT_EQ(modVCF::contactBaseName(contactFromLines(c.lines)), c.baseName) << c.lines;
+}
+
+TEST(ContactBaseName, NamelessContactOfAFileWithoutAUsableNameIsContact) {
+    clsVCF nameless;
+    EXPECT_EQ(modVCF::contactBaseName(nameless), "Contact");
 }
 
 struct NumberCase {

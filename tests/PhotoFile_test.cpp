@@ -102,7 +102,7 @@ TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
 
 // A photo that could not be decoded leaves the kind set but no bytes: no file, no image.
 TEST(WritePhotoFile, NoFileForAPhotoThatCouldNotBeDecoded) {
-    const std::string source = copyAs("contact-photo-address-not-data.vcf", "Broken Photo.vcf");
+    const std::string source = copyAs("broken-photo.vcf", "Broken Photo.vcf");
     clsVCF contact;
     EXPECT_THROW(contact.setFilename(source), AppError);
     ASSERT_TRUE(contact.Photo().empty());
@@ -128,6 +128,22 @@ TEST(WritePhotoFile, GifKindGivesAGifFileAndOtherKindsNone) {
     modVCF::PagePhotoPaths page;
     EXPECT_EQ(modVCF::WritePhotoFile(gif, dir + "/Gif Owner.vcf", page),
               cardpress::privateTempFolder() + "/Gif Owner.gif");
+}
+
+// A PNG photo is written as a .png file, so the page reads it as one.
+TEST(WritePhotoFile, PngKindGivesAPngFile) {
+    const std::string dir = makeTempDir("png");
+    const std::string png = readFileBytes(fixturePath("photo-purple-8x8.png"));
+    testing_support::writeFileBytes(dir + "/Png Owner.vcf",
+                                    "BEGIN:VCARD\r\nPHOTO:data:image/png;base64," +
+                                        QByteArray::fromStdString(png).toBase64().toStdString() +
+                                        "\r\nEND:VCARD\r\n");
+    const clsVCF contact = parsed(dir + "/Png Owner.vcf");
+    ASSERT_EQ(contact.PhotoExtension(), "png");
+    modVCF::PagePhotoPaths page;
+    const std::string path = modVCF::WritePhotoFile(contact, dir + "/Png Owner.vcf", page);
+    EXPECT_EQ(path, cardpress::privateTempFolder() + "/Png Owner.png");
+    EXPECT_EQ(readFileBytes(path), png + "\r\n");
 }
 
 // A failing statement is reported and the next one still runs: the path was formed, so the

@@ -40,6 +40,40 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+class KeepFileNameCharactersCases : public testing::TestWithParam<SieveCase> {};
+
+TEST_P(KeepFileNameCharactersCases, KeepsWhatAFileNameCanHold) {
+    EXPECT_EQ(modVCF::KeepFileNameCharacters(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeepFileNameCharactersCases,
+    testing::Values(
+        SieveCase{"empty", "", ""},
+        SieveCase{"letters of any script", "Zo\xC3\xAB \xE5\xB1\xB1\xE7\x94\xB0 \xF0\x9F\x98\x80",
+                  "Zo\xC3\xAB \xE5\xB1\xB1\xE7\x94\xB0 \xF0\x9F\x98\x80"},
+        SieveCase{"the nine characters a file name cannot hold", "a/b\\c:d*e?f\"g<h>i|j",
+                  "abcdefghij"},
+        SieveCase{"control characters, delete and C1 controls",
+                  std::string("a\tb\r\nc\0d\x7F"
+                              "e\xC2\x80"
+                              "f\xC2\x9F"
+                              "g",
+                              16),
+                  "abcdefg"},
+        SieveCase{"a stray byte", "a\xA9z", "az"},
+        SieveCase{"blanks and dots trimmed at both ends only", " . Ann. O. Lee .. ", "Ann. O. Lee"},
+        SieveCase{"no-break and ideographic blanks at the ends",
+                  "\xC2\xA0\xE3\x80\x80x\xE3\x80\x80y\xE2\x80\x83", "x\xE3\x80\x80y"},
+        SieveCase{"nothing but blanks and dots", " .. . ", ""}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
 TEST(StringSieve, DropsTheSetWhenKeepIsFalse) {
     EXPECT_EQ(modVCF::StringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");
 }

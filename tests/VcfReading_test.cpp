@@ -11,6 +11,7 @@
 #include "RecordFields.h"
 #include "Sandbox.h"
 #include "core/AppError.h"
+#include "core/VcfContacts.h"
 #include "core/modBase64.h"
 
 using namespace cardpress;
@@ -155,10 +156,11 @@ TEST(VcfReadingTest, FiftyMegabytesOfCardsWithPhotos) {
         text += card;
     const std::string path = makeTempDir("big") + "/big.vcf";
     writeFileBytes(path, text);
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.Emails().size(), cards);
-    EXPECT_EQ(record.Photo(), std::string(114, '\0') + "M");
+    const VcfContacts contacts(path);
+    ASSERT_EQ(contacts.size(), cards);
+    const clsVCF last = contacts.contact(cards - 1);
+    EXPECT_EQ(last.Emails(), std::vector<std::string>{"ann@x.org"});
+    EXPECT_EQ(last.Photo(), std::string(114, '\0') + "M");
 }
 
 TEST(VcfReadingTest, LineOfManyMegabytes) {
@@ -171,6 +173,72 @@ TEST(VcfReadingTest, LineOfManyMegabytes) {
     EXPECT_EQ(record.Notes().size(), (40u << 20) + 1);
     EXPECT_EQ(record.HomePhones().at(0), "5");
     EXPECT_EQ(record.PhotoExtension(), ""); // the photo data has no end
+}
+
+// Hostile shapes of a file must cost time in proportion to its size and never crash.
+
+TEST(VcfReadingTest, AMillionCards) {
+    const std::string card = "BEGIN:VCARD\r\nN:Doe;Ann\r\nEND:VCARD\r\n";
+    std::string text;
+    text.reserve(card.size() * 1'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        text += card;
+    const std::string path = makeTempDir("million") + "/million.vcf";
+    writeFileBytes(path, text);
+    const VcfContacts contacts(path);
+    ASSERT_EQ(contacts.size(), 1'000'000u);
+    std::size_t named = 0;
+    for (std::size_t i = 0; i < contacts.size(); ++i)
+        named += contacts.contact(i).LastName() == "Doe" ? 1 : 0;
+    EXPECT_EQ(named, contacts.size());
+}
+
+TEST(VcfReadingTest, LinesFoldedMillionsOfTimes) {
+    std::string text = "BEGIN:VCARD\r\nNOTE:";
+    for (int i = 0; i < 2'000'000; ++i)
+        text += "\r\n x";
+    text += "\r\nTITLE;ENCODING=QUOTED-PRINTABLE:";
+    for (int i = 0; i < 2'000'000; ++i)
+        text += "=C3=A9=\r\n";
+    text += "\r\nTEL:5\r\nEND:VCARD\r\n";
+    const std::string path = makeTempDir("folded") + "/folded.vcf";
+    writeFileBytes(path, text);
+    clsVCF record;
+    record.setFilename(path);
+    EXPECT_EQ(record.Notes(), std::string(2'000'000, 'x'));
+    EXPECT_EQ(record.Title().size(), 4'000'000u);
+    EXPECT_EQ(record.HomePhones(), std::vector<std::string>{"5"});
+}
+
+TEST(VcfReadingTest, CardsNestedAMillionDeep) {
+    std::string text;
+    for (int i = 0; i < 1'000'000; ++i)
+        text += "BEGIN:VCARD\r\nN:Deep;Dee\r\n";
+    const std::string path = makeTempDir("nested") + "/nested.vcf";
+    writeFileBytes(path, "N:Top;Tia\r\n" + text);
+    const VcfContacts contacts(path);
+    ASSERT_EQ(contacts.size(), 2u); // the text before the open card, and the card
+    EXPECT_EQ(contacts.contact(0).LastName(), "Top");
+    EXPECT_EQ(contacts.contact(1).LastName(), "Deep");
+}
+
+// Quoted-printable that is cut short, badly escaped or in an unknown character set still reads,
+// and a name of a million parameters and quotes is read once.
+TEST(VcfReadingTest, BrokenQuotedPrintableAndParameterFloods) {
+    std::string parameters;
+    for (int i = 0; i < 500'000; ++i)
+        parameters += ";X=\"a;b:c\"";
+    const std::string path = makeTempDir("broken-qp") + "/broken.vcf";
+    writeFileBytes(path,
+                   "BEGIN:VCARD\r\nN;CHARSET=\x01\xFF;ENCODING=QUOTED-PRINTABLE:=C3;=4;=G1\r\n"
+                   "NOTE" +
+                       parameters + ";ENCODING=QUOTED-PRINTABLE:" + std::string(1 << 20, '=') +
+                       "x\r\nTEL" + parameters + ":5\r\nEND:VCARD\r\n");
+    const clsVCF record = parseUntrusted(path);
+    EXPECT_EQ(record.LastName(), "\u00c3");
+    EXPECT_EQ(record.FirstName(), "=4");
+    EXPECT_EQ(record.Notes(), std::string(1 << 20, '=') + "x");
+    EXPECT_EQ(record.HomePhones(), std::vector<std::string>{"5"});
 }
 
 // Photo data is cut from each header's first occurrence; many spellings of a header in front

@@ -2,6 +2,7 @@
 cardpress_add_suite(core_tests
   clsVCF_test.cpp
   VcfReading_test.cpp
+  VcfContacts_test.cpp
   modBase64_test.cpp
   TextDecoding_test.cpp
   Utf8_test.cpp

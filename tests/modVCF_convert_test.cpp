@@ -124,10 +124,11 @@ TEST(ConvertVCFFileToPDF, TypedFolderWithTrailingSeparatorGivesOneSeparator) {
     EXPECT_EQ(h.recorder.navigations().at(0).outputFile, h.outDir + "/Bo Chen.pdf");
 }
 
-TEST(ConvertVCFFileToPDF, ContactWithoutNamesGivesABlankBaseName) {
+TEST(ConvertVCFFileToPDF, ContactWithoutNamesIsNamedAfterItsFile) {
     ConversionHarness h;
     modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(EmptyCard));
-    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/ .pdf"}));
+    EXPECT_EQ(h.recorder.written(),
+              (std::vector<std::string>{h.outDir + "/contact-empty-card.pdf"}));
 }
 
 // A second contact of the same name in one run gets its own PDF; a later run replaces both.
@@ -161,7 +162,7 @@ TEST(ConvertVCFFileToPDF, WithABoxTickedOnlyItsGroupsAndNoPhotoFile) {
 // The undecodable photo is reported; the fields after it are kept and no broken image shows.
 TEST(ConvertVCFFileToPDF, UndecodablePhotoIsReportedAndLeavesNoImage) {
     ConversionHarness h;
-    const std::string source = h.addFixture("contact-photo-address-not-data.vcf");
+    const std::string source = h.addFixture("broken-photo.vcf");
     modVCF::ConvertVCFFileToPDF(h.context, source);
     ASSERT_EQ(h.dialogs.texts().size(), 1u);
     const std::string report = h.dialogs.texts()[0];
@@ -170,9 +171,8 @@ TEST(ConvertVCFFileToPDF, UndecodablePhotoIsReportedAndLeavesNoImage) {
               std::string::npos)
         << report;
     EXPECT_EQ(h.recorder.lastPage().find("<img"), std::string::npos);
-    EXPECT_NE(h.recorder.lastPage().find("Email(s): after.photo@example.com<br>"),
-              std::string::npos);
-    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Photo Url.pdf"}));
+    EXPECT_NE(h.recorder.lastPage().find("Email(s): iris@example.org<br>"), std::string::npos);
+    EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Iris Vance.pdf"}));
 }
 
 TEST(ConvertVCFFileToPDF, MarkupInValuesIsEscapedInThePage) {
@@ -270,7 +270,7 @@ TEST(ConvertVCFToOnePDF, BoxTickedDuringTheRunChangesTheFollowingContactsOnly) {
 
 TEST(ConvertVCFToOnePDF, AFileThatFailsCostsOnlyItsOwnLines) {
     ConversionHarness h;
-    h.list(h.addFixture("contact-photo-address-not-data.vcf"));
+    h.list(h.addFixture("broken-photo.vcf"));
     h.list(h.addFixture(BoCard, "in", "bo.vcf"));
     modVCF::ConvertVCFToOnePDF(h.context, "");
     ASSERT_EQ(h.dialogs.texts().size(), 1u);

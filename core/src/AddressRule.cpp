@@ -1,7 +1,5 @@
 #include "AddressRule.h"
 
-#include <vector>
-
 #include "VcfText.h"
 
 namespace cardpress {
@@ -10,16 +8,15 @@ namespace vcf {
 
 namespace {
 
-// Line breaks inside a street, escaped or quoted-printable, become spaces.
+// Line breaks a street still spells out once its value is decoded (2.1 writes "\n" as it
+// stands; some writers put "=0D" without declaring quoted-printable) become spaces.
 std::string addressLine(std::string_view component) {
     return removeCR(replaceAll(replaceAll(component, "\\n", " "), "=0D", " "));
 }
 
 } // namespace
 
-void fillAddress(std::string_view value, const AddressSlots& slots) {
-    // Components beyond the country are not used.
-    const std::vector<std::string_view> parts = leadingParts(trimSpaces(value), ';', 7);
+void fillAddress(const std::vector<std::string>& parts, const AddressSlots& slots) {
     const std::size_t count = parts.size();
     if (count >= 3) {
         if (!parts[1].empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace cardpress {
 
@@ -17,9 +17,10 @@ struct AddressSlots {
     std::string& country;
 };
 
-// Fills the slots from an ADR value: post-office box; extended address; street; locality;
-// region; postal code; country. Fields whose component is missing keep their value.
-void fillAddress(std::string_view value, const AddressSlots& slots);
+// Fills the slots from the components of an ADR value, already decoded: post-office box;
+// extended address; street; locality; region; postal code; country. Fields whose component is
+// missing keep their value.
+void fillAddress(const std::vector<std::string>& parts, const AddressSlots& slots);
 
 } // namespace vcf
 

@@ -57,21 +57,14 @@ PhotoExtraction::PhotoExtraction(std::string_view text)
                                  NextOccurrence(text, EndMarkers[3].text),
                                  NextOccurrence(text, EndMarkers[4].text)} {}
 
-bool PhotoExtraction::extract(std::string_view header) {
+const PhotoOutcome* PhotoExtraction::extract(std::string_view header) {
     const std::size_t start = dataStart(header);
     if (start == std::string_view::npos)
-        return false;
+        return nullptr;
     const std::size_t end = dataEnd(start);
     if (end == std::string_view::npos)
-        return false;
-    const Outcome& outcome = decode(start, end);
-    if (outcome.error) {
-        if (!m_firstError)
-            m_firstError = outcome.error;
-    } else {
-        m_lastPhoto = &outcome.bytes;
-    }
-    return true;
+        return nullptr;
+    return &decode(start, end);
 }
 
 std::size_t PhotoExtraction::dataStart(std::string_view header) {

@@ -15,27 +15,26 @@ namespace cardpress {
 
 namespace vcf {
 
-// The photo lines of one vCard text. A photo's data is cut from the first place its header
-// occurs in the whole text, so every line with the same header yields the same photo: each
-// distinct data start is decoded once, and searches never rescan the text.
+// What decoding one photo's data gave: its bytes, or the fault that stopped it.
+struct PhotoOutcome {
+    std::string bytes;
+    std::optional<AppError> error;
+};
+
+// The photo lines of one card's text whose header is one of the specified spellings. A photo's
+// data is cut from the first place its header occurs in the text, so every line with the same
+// header yields the same photo: each distinct data start is decoded once, and searches never
+// rescan the text.
 class PhotoExtraction {
 public:
     explicit PhotoExtraction(std::string_view text);
 
-    // Handles one photo line with its header as written. False when no end of data follows
-    // the header, so the line changes nothing.
-    bool extract(std::string_view header);
-
-    // The bytes of the last photo line that decoded; null when none did.
-    const std::string* lastPhoto() const { return m_lastPhoto; }
-    // The fault of the first photo line that did not decode.
-    const std::optional<AppError>& firstError() const { return m_firstError; }
+    // The photo of one line with its header as written; null when no end of data follows the
+    // header, so the line changes nothing. The outcome lives as long as this object.
+    const PhotoOutcome* extract(std::string_view header);
 
 private:
-    struct Outcome {
-        std::string bytes;
-        std::optional<AppError> error;
-    };
+    using Outcome = PhotoOutcome;
 
     std::size_t dataStart(std::string_view header);
     std::size_t dataEnd(std::size_t start);
@@ -53,8 +52,6 @@ private:
     // Characters that count as data (not space, tab, CR or LF) before every block of text.
     std::vector<std::size_t> m_keptBeforeBlock;
     std::map<std::size_t, Outcome> m_outcomes; // by data start
-    const std::string* m_lastPhoto = nullptr;
-    std::optional<AppError> m_firstError;
 };
 
 } // namespace vcf

@@ -2,6 +2,7 @@
 
 #include "core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,21 @@ constexpr std::array<char16_t, 32> Cp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::array<std::string_view, 5> Latin1Names = {"ISO-8859-1", "ISO8859-1", "ISO_8859-1",
+                                                         "LATIN1", "LATIN-1"};
+constexpr std::array<std::string_view, 3> Windows1252Names = {"WINDOWS-1252", "CP1252", "X-CP1252"};
+
+template <std::size_t N>
+bool namedIn(std::string_view charset, const std::array<std::string_view, N>& upperNames) {
+    for (const std::string_view name : upperNames) {
+        if (charset.size() == name.size() &&
+            std::equal(charset.begin(), charset.end(), name.begin(),
+                       [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == b; }))
+            return true;
+    }
+    return false;
+}
 
 char16_t unitAt(std::string_view bytes, std::size_t pos) {
     return static_cast<char16_t>(static_cast<unsigned char>(bytes[pos]) |
@@ -47,6 +63,22 @@ std::string windows1252ToUtf8(std::string_view bytes) {
             utf8::append(out, byte);
     }
     return out;
+}
+
+std::string latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (const char c : bytes)
+        utf8::append(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+std::string charsetToUtf8(std::string_view bytes, std::string_view charset) {
+    if (namedIn(charset, Latin1Names))
+        return latin1ToUtf8(bytes);
+    if (namedIn(charset, Windows1252Names) || !utf8::isValid(bytes))
+        return windows1252ToUtf8(bytes);
+    return std::string(bytes);
 }
 
 std::string utf16leToUtf8(std::string_view bytes) {

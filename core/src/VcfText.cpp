@@ -12,6 +12,18 @@ bool sameLetter(char textChar, char upperLetter) {
     return upperChar(textChar) == upperLetter;
 }
 
+// The first colon outside double quotes; npos when there is none.
+std::size_t nameEnd(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        if (line[pos] == '"')
+            quoted = !quoted;
+        else if (line[pos] == ':' && !quoted)
+            return pos;
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 char upperChar(char c) {
@@ -53,6 +65,11 @@ bool containsNoCase(std::string_view text, std::string_view upperNeedle) {
                        sameLetter) != text.end();
 }
 
+bool startsWithNoCase(std::string_view text, std::string_view upperPrefix) {
+    return text.size() >= upperPrefix.size() &&
+           equalsNoCase(text.substr(0, upperPrefix.size()), upperPrefix);
+}
+
 std::vector<std::string_view> leadingParts(std::string_view text, char separator,
                                            std::size_t count) {
     std::vector<std::string_view> parts;
@@ -84,10 +101,20 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-std::optional<LineParts> splitLine(std::string_view line) {
-    const std::size_t colon = line.find(':');
+std::optional<std::string_view> lineName(std::string_view line) {
+    std::size_t colon = nameEnd(line);
+    if (colon == std::string_view::npos)
+        colon = line.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
+    return line.substr(0, colon);
+}
+
+std::optional<LineParts> splitLine(std::string_view line) {
+    const std::optional<std::string_view> name = lineName(line);
+    if (!name)
+        return std::nullopt;
+    const std::size_t colon = name->size();
     const std::string_view afterName = line.substr(colon + 1);
     return LineParts{line.substr(0, colon), firstPart(afterName, ':'), afterName};
 }

@@ -20,6 +20,7 @@ std::string clean(std::string_view text);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);
+bool startsWithNoCase(std::string_view text, std::string_view upperPrefix);
 // The first `count` components of a text split at every separator (fewer when it has fewer):
 // a value of millions of separators must not become millions of pieces.
 std::vector<std::string_view> leadingParts(std::string_view text, char separator,
@@ -35,8 +36,12 @@ struct LineParts {
     std::string_view afterName;
 };
 
-// Empty when the line holds no colon.
+// Empty when the line holds no colon. The name ends at the first colon outside a
+// double-quoted parameter value (TEL;TYPE="voice,cell":...), so a quoted colon stays in it;
+// a name whose quote never closes ends at its first colon.
 std::optional<LineParts> splitLine(std::string_view line);
+// The name part of a line as splitLine finds it; nullopt when the line holds no colon.
+std::optional<std::string_view> lineName(std::string_view line);
 
 } // namespace vcf
 

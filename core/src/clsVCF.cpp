@@ -1,153 +1,239 @@
 #include "core/clsVCF.h"
 
-#include <algorithm>
 #include <array>
-#include <new>
 
 #include "AddressRule.h"
-#include "PhotoExtraction.h"
+#include "CardParse.h"
+#include "LogicalLines.h"
+#include "Parameters.h"
+#include "PhotoValue.h"
 #include "TelephoneRule.h"
+#include "ValueDecoding.h"
 #include "VcfText.h"
+#include "core/VcfContacts.h"
 
 namespace cardpress {
 
 namespace {
 
-// Only these spellings (in any letter case) make a photo line; parameters in another order
-// do not.
-constexpr std::array<std::string_view, 5> PhotoHeaders = {
+// These spellings (in any letter case) have their data cut from the card's text from the
+// first place the header occurs, as the oldest exports need.
+constexpr std::array<std::string_view, 5> SpecifiedPhotoHeaders = {
     "PHOTO", "PHOTO;VALUE=URL;TYPE=GIF", "PHOTO;TYPE=JPEG;ENCODING=BASE64",
     "PHOTO;ENCODING=B;TYPE=JPEG", "X-MS-CARDPICTURE;TYPE=JPEG;ENCODING=BASE64"};
 
 constexpr std::string_view GifHeader = "PHOTO;VALUE=URL;TYPE=GIF";
 
-bool isPhotoHeader(std::string_view name) {
-    for (const std::string_view header : PhotoHeaders) {
+bool isSpecifiedPhotoHeader(std::string_view name) {
+    for (const std::string_view header : SpecifiedPhotoHeaders) {
         if (vcf::equalsNoCase(name, header))
             return true;
     }
     return false;
 }
 
-template <typename LineHandler> void forEachLine(std::string_view text, LineHandler&& handle) {
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', begin), text.size());
-        handle(text.substr(begin, end - begin));
-        begin = end + 1;
+std::string_view trimBlanksAndLineEnds(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+vcf::ValueCoding codingOf(std::string_view name, bool version21) {
+    vcf::ValueCoding coding;
+    coding.version21 = version21;
+    // Only a name that spells the encoding out is worth splitting into parameters.
+    if (vcf::containsNoCase(name, "QUOTED-PRINTABLE")) {
+        const std::vector<vcf::Parameter> parameters = vcf::parametersOf(name);
+        coding.quotedPrintable = vcf::isQuotedPrintable(parameters);
+        coding.charset = vcf::parameterValue(parameters, "CHARSET");
     }
+    return coding;
+}
+
+std::string decoded(std::string_view raw, const vcf::PropertyLine& line) {
+    return vcf::decodeValue(raw, line.coding);
 }
 
 } // namespace
 
 void clsVCF::setFilename(const std::string& path) {
     m_filename = path;
-    try {
-        ParseVcf();
-    } catch (const std::bad_alloc&) {
-        throw AppError(7, "Out of memory: " + path, "clsVCF.ParseVcf");
-    }
+    ParseVcf();
+    if (m_photoFault)
+        throw *m_photoFault;
 }
 
 void clsVCF::ParseVcf() {
-    const std::string text = ReadVcfText(m_filename);
+    const VcfContacts contacts(m_filename);
+    if (contacts.empty())
+        parseContactText({});
+    else
+        contacts.parseInto(0, *this);
+}
+
+bool clsVCF::parseContactText(std::string_view text) {
     m_emails.clear();
     m_urls.clear();
     m_businessPhones.clear();
     m_homePhones.clear();
     m_namesFromN = false;
+    m_photoFault.reset();
 
-    vcf::PhotoExtraction photos(text);
-    forEachLine(text, [&](std::string_view line) { parseLine(line, photos); });
+    vcf::CardParse parse(text);
+    vcf::LogicalLines lines(text);
+    while (const std::optional<std::string_view> line = lines.next())
+        parseLine(*line, parse);
 
-    // An undecodable photo is reported only now, so no field after it is lost.
-    if (const std::string* photo = photos.lastPhoto())
+    // An undecodable photo is kept for the caller to report only now, so no field after it is
+    // lost.
+    if (const std::string* photo = parse.lastPhoto())
         m_photo = *photo;
-    if (photos.firstError())
-        throw *photos.firstError();
+    m_photoFault = parse.fault();
+    return parse.tookProperty;
 }
 
-void clsVCF::parseLine(std::string_view line, vcf::PhotoExtraction& photos) {
-    const std::optional<vcf::LineParts> parts = vcf::splitLine(line);
-    if (!parts || vcf::trimSpaces(parts->name).empty())
-        return;
-    if (isPhotoHeader(parts->name)) {
-        applyPhoto(parts->name, photos);
+void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
+    if (vcf::isCardMarker(text, "BEGIN:VCARD")) {
+        ++parse.depth;
         return;
     }
-    if (!applyBareProperty(*parts))
-        applyProperty(*parts);
+    if (vcf::isCardMarker(text, "END:VCARD")) {
+        parse.depth = parse.depth > 0 ? parse.depth - 1 : 0;
+        return;
+    }
+    // A card nested in this one (2.1's AGENT) describes someone else.
+    if (parse.depth > 1)
+        return;
+    const std::optional<vcf::LineParts> parts = vcf::splitLine(text);
+    if (!parts || vcf::trimSpaces(parts->name).empty())
+        return;
+    const vcf::PropertyLine line{
+        .parts = *parts,
+        .base = vcf::upperAscii(vcf::trimSpaces(vcf::firstPart(vcf::trimSpaces(parts->name), ';'))),
+        .coding = codingOf(parts->name, parse.version21)};
+    if (line.base == "VERSION") {
+        parse.version21 = vcf::clean(parts->value) == "2.1";
+        return;
+    }
+    if (applyPhoto(line, parse) || applyTextProperty(line) || applyProperty(line))
+        parse.tookProperty = true;
 }
 
-// Properties taken only without parameters (ORG also with them, in applyProperty).
-bool clsVCF::applyBareProperty(const vcf::LineParts& line) {
-    const std::string key = vcf::upperAscii(vcf::trimSpaces(line.name));
-    if (key == "FN") {
-        if (!m_namesFromN)
-            m_firstName = vcf::clean(line.value);
-    } else if (key == "N") {
-        applyNames(line.value);
-    } else if (key == "ORG") {
-        m_organization = vcf::clean(line.value);
-    } else if (key == "BDAY") {
-        m_birthday = vcf::clean(line.value);
-    } else if (key == "NICKNAME") {
-        m_nickname = vcf::clean(line.value);
-    } else if (key == "TITLE") {
-        m_title = vcf::clean(line.value);
-    } else if (key == "ROLE") {
-        m_role = vcf::clean(line.value);
+// Photo lines in any form. A data: address is decoded and a web or file address is no data;
+// otherwise the specified spellings have their data cut from the card's text and every other
+// spelling has it in its own value.
+bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
+    const std::string_view header = line.parts.name;
+    const bool specified = isSpecifiedPhotoHeader(header);
+    if (!specified && line.base != "PHOTO" && line.base != "X-MS-CARDPICTURE")
+        return false;
+    const std::string_view value = trimBlanksAndLineEnds(line.parts.afterName);
+    std::string declaredKind;
+    const vcf::PhotoOutcome* outcome = nullptr;
+    if (vcf::isDataAddress(value)) {
+        outcome = &parse.keep(vcf::decodeDataAddress(value, declaredKind));
+    } else if (vcf::isPhotoAddress(value)) {
+        return true;
+    } else if (specified) {
+        outcome = parse.extraction().extract(header);
+        declaredKind = header == GifHeader ? "gif" : "jpg";
+    } else if (!value.empty()) {
+        outcome = &parse.keep(vcf::decodeInlineData(value));
+        declaredKind = vcf::declaredImageKind(vcf::parametersOf(header));
+    }
+    if (outcome)
+        m_photoExtension = parse.takePhoto(*outcome, declaredKind);
+    return true;
+}
+
+// Single texts taken with or without parameters. ORG written bare keeps its whole value, ";"
+// included; with parameters it is taken in applyProperty.
+bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
+    const std::string_view base = line.base;
+    const bool bare = vcf::trimSpaces(line.parts.name).size() == base.size();
+    std::string* field = nullptr;
+    if (base == "FN") {
+        if (m_namesFromN)
+            return true;
+        field = &m_firstName;
+    } else if (base == "ORG" && bare) {
+        field = &m_organization;
+    } else if (base == "BDAY") {
+        field = &m_birthday;
+    } else if (base == "NICKNAME") {
+        field = &m_nickname;
+    } else if (base == "TITLE") {
+        field = &m_title;
+    } else if (base == "ROLE") {
+        field = &m_role;
+    } else {
+        return false;
+    }
+    *field = vcf::clean(decoded(line.parts.value, line));
+    return true;
+}
+
+// Properties recognised by their base name, with or without parameters or a group prefix
+// such as item1.
+bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
+    const std::string& base = line.base;
+    if (base.find("EMAIL") != std::string::npos) {
+        m_emails.push_back(vcf::clean(decoded(line.parts.value, line)));
+    } else if (base == "N") {
+        applyNames(line);
+    } else if (base == "ORG") {
+        m_organization = vcf::clean(
+            vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 1).at(0));
+    } else if (base.find("URL") != std::string::npos) {
+        m_urls.push_back(vcf::removeCR(decoded(line.parts.afterName, line)));
+    } else if (base == "NOTE") {
+        m_notes = std::string(vcf::trimSpaces(vcf::removeCR(decoded(line.parts.afterName, line))));
+    } else if (base.find("ADR") != std::string::npos) {
+        applyAddress(line);
+    } else if (base.find("TEL") != std::string::npos) {
+        applyTelephone(line);
     } else {
         return false;
     }
     return true;
 }
 
-// Properties recognised by their base name, with or without parameters or a group prefix
-// such as item1.
-void clsVCF::applyProperty(const vcf::LineParts& line) {
-    const std::string base =
-        vcf::upperAscii(vcf::trimSpaces(vcf::firstPart(vcf::trimSpaces(line.name), ';')));
-    if (base.find("EMAIL") != std::string::npos) {
-        m_emails.push_back(vcf::clean(line.value));
-    } else if (base == "N") {
-        applyNames(line.value);
-    } else if (base == "ORG") {
-        m_organization = vcf::clean(vcf::firstPart(vcf::trimSpaces(line.value), ';'));
-    } else if (base.find("URL") != std::string::npos) {
-        m_urls.push_back(vcf::removeCR(line.afterName));
-    } else if (base == "NOTE") {
-        m_notes = std::string(
-            vcf::trimSpaces(vcf::removeCR(vcf::replaceAll(line.afterName, "=0D=0A=", " "))));
-    } else if (base.find("ADR") != std::string::npos) {
-        applyAddress(line);
-    } else if (base.find("TEL") != std::string::npos) {
-        applyTelephone(line);
-    }
-}
-
-void clsVCF::applyNames(std::string_view value) {
-    // Middle names, prefixes and suffixes are not kept.
-    const std::vector<std::string_view> parts = vcf::leadingParts(vcf::trimSpaces(value), ';', 2);
-    m_lastName = vcf::clean(parts[0]);
-    if (parts.size() >= 2)
-        m_firstName = vcf::clean(parts[1]);
+// Middle names, prefixes and suffixes are not kept. A given name left empty sets nothing, so
+// FN still gives the first name of a card whose N holds only a surname.
+void clsVCF::applyNames(const vcf::PropertyLine& line) {
+    const std::vector<std::string> parts =
+        vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 2);
+    m_lastName = vcf::clean(parts.at(0));
+    if (parts.size() < 2)
+        return;
+    std::string given = vcf::clean(parts[1]);
+    if (given.empty())
+        return;
+    m_firstName = std::move(given);
     m_namesFromN = true;
 }
 
-void clsVCF::applyAddress(const vcf::LineParts& line) {
-    if (vcf::containsNoCase(line.name, "WORK")) {
-        vcf::fillAddress(line.value, {m_businessAddress1, m_businessAddress2, m_businessCity,
-                                      m_businessState, m_businessPostal, m_businessCountry});
+void clsVCF::applyAddress(const vcf::PropertyLine& line) {
+    // Components beyond the country are not used.
+    const std::vector<std::string> parts =
+        vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 7);
+    if (vcf::containsNoCase(line.parts.name, "WORK")) {
+        vcf::fillAddress(parts, {m_businessAddress1, m_businessAddress2, m_businessCity,
+                                 m_businessState, m_businessPostal, m_businessCountry});
     } else {
-        vcf::fillAddress(line.value, {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState,
-                                      m_homePostal, m_homeCountry});
+        vcf::fillAddress(parts, {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState,
+                                 m_homePostal, m_homeCountry});
     }
 }
 
-void clsVCF::applyTelephone(const vcf::LineParts& line) {
-    std::string number = vcf::removeCR(line.value);
-    switch (vcf::classifyTelephone(line.name)) {
+// A tel: address gives the number after "tel:".
+void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
+    const std::string_view afterName = line.parts.afterName;
+    std::string number =
+        vcf::removeCR(vcf::startsWithNoCase(afterName, "TEL:") ? decoded(afterName.substr(4), line)
+                                                               : decoded(line.parts.value, line));
+    switch (vcf::classifyTelephone(line.parts.name)) {
     case vcf::TelephoneKind::Fax:
         m_homeFax = std::move(number);
         break;
@@ -164,11 +250,6 @@ void clsVCF::applyTelephone(const vcf::LineParts& line) {
         m_homePhones.push_back(std::move(number));
         break;
     }
-}
-
-void clsVCF::applyPhoto(std::string_view header, vcf::PhotoExtraction& photos) {
-    if (photos.extract(header))
-        m_photoExtension = header == GifHeader ? "gif" : "jpg";
 }
 
 } // namespace cardpress

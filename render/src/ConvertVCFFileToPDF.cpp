@@ -1,6 +1,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "render/ContactFields.h"
+#include "render/FileContacts.h"
 #include "render/OutputPaths.h"
 #include "render/Page.h"
 #include "render/PhotoFile.h"
@@ -25,18 +26,12 @@ constexpr int BlockLabel = PhotoLabel + 2 * PhotoStatementCount;
 constexpr int EndPageLabel = BlockLabel + 2 * BlockStatementCount;
 constexpr int HandOffLabel = EndPageLabel + 2;
 
-} // namespace
-
-void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePath) {
-    cardpress::Trap trap(context.services.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
-                                                    .form = cardpress::ReportForm::Short});
+// One contact's page and PDF, named after the contact.
+void convertContact(ConversionContext& context, cardpress::Trap& trap, const FieldFilter& filter,
+                    const clsVCF& contact, const std::string& sourcePath) {
     const ConversionView& view = context.view;
-    FieldFilter filter;
-    clsVCF contact;
     std::string page, baseName, folder, htmlPath, pdfPath, photoPath;
 
-    trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
-    trap.step(ReadContactLabel, [&] { contact.setFilename(sourcePath); });
     // The PDF is titled with the name the page shows.
     trap.step(StartPageLabel, [&] { page = pagePrologue(displayName(contact)); });
     trap.step(NameOutputsLabel, [&] { baseName = contactBaseName(contact); });
@@ -53,6 +48,19 @@ void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePa
                                Steps(trap, BlockLabel));
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
     PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+}
+
+} // namespace
+
+// Every contact of the file gets its own PDF.
+void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePath) {
+    cardpress::Trap trap(context.services.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
+                                                    .form = cardpress::ReportForm::Short});
+    FieldFilter filter;
+    trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(context.view); });
+    forEachContact(
+        Steps(trap, ReadContactLabel), context.services.dialogs, sourcePath,
+        [&](const clsVCF& contact) { convertContact(context, trap, filter, contact, sourcePath); });
 }
 
 } // namespace modVCF

@@ -1,6 +1,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "render/ContactFields.h"
+#include "render/FileContacts.h"
 #include "render/ListProgress.h"
 #include "render/OutputPaths.h"
 #include "render/Page.h"
@@ -49,19 +50,21 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
     const int fileCount = view.rowCount();
     for (int row = 1; row <= fileCount; ++row) {
         trap.step(ProgressLabel, [&] { showListProgress(view, row); });
-        clsVCF contact;
         std::string filePath;
-        trap.step(ReadContactLabel, [&] {
-            filePath = view.rowText(row);
-            contact.setFilename(filePath);
-        });
+        trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
         trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
-        std::string photoPath;
-        if (isPhotoWritten(filter))
-            photoPath = WritePhotoFile(contact, filePath, pagePhotos, Steps(trap, PhotoLabel));
-        page += keptTogether(RenderContactBlock(contact, filterForNextContact(filter, view),
-                                                photoPath, Steps(trap, BlockLabel)));
-        trap.step(SeparatorLabel, [&] { page += BlockSeparator; });
+        // One block per contact of the file.
+        forEachContact(
+            Steps(trap, ReadContactLabel), context.services.dialogs, filePath,
+            [&](const clsVCF& contact) {
+                std::string photoPath;
+                if (isPhotoWritten(filter))
+                    photoPath =
+                        WritePhotoFile(contact, filePath, pagePhotos, Steps(trap, PhotoLabel));
+                page += keptTogether(RenderContactBlock(contact, filterForNextContact(filter, view),
+                                                        photoPath, Steps(trap, BlockLabel)));
+                trap.step(SeparatorLabel, [&] { page += BlockSeparator; });
+            });
     }
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
     PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);

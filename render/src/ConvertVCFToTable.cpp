@@ -1,6 +1,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "render/ContactFields.h"
+#include "render/FileContacts.h"
 #include "render/ListProgress.h"
 #include "render/OutputPaths.h"
 #include "render/Page.h"
@@ -56,12 +57,16 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
     const int fileCount = view.rowCount();
     for (int row = 1; row <= fileCount; ++row) {
         trap.step(ProgressLabel, [&] { showListProgress(view, row); });
-        clsVCF contact;
-        trap.step(ReadContactLabel, [&] { contact.setFilename(view.rowText(row)); });
-        trap.step(StartRowLabel, [&] { page += RowStart; });
-        page += RenderTableDataCells(contact, filterForNextContact(filter, view),
-                                     Steps(trap, DataCellsLabel));
-        trap.step(EndRowLabel, [&] { page += RowEnd; });
+        std::string filePath;
+        trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
+        // One row per contact of the file.
+        forEachContact(Steps(trap, ReadContactLabel), context.services.dialogs, filePath,
+                       [&](const clsVCF& contact) {
+                           trap.step(StartRowLabel, [&] { page += RowStart; });
+                           page += RenderTableDataCells(contact, filterForNextContact(filter, view),
+                                                        Steps(trap, DataCellsLabel));
+                           trap.step(EndRowLabel, [&] { page += RowEnd; });
+                       });
     }
     trap.step(EndPageLabel, [&] {
         page += TableEnd;

@@ -11,11 +11,17 @@ namespace cardpress {
 
 namespace modVCF {
 
+namespace {
+
+constexpr std::string_view NamelessContactName = "Contact";
+
+} // namespace
+
 std::string contactBaseName(const clsVCF& contact) {
-    // Separators and characters Windows file names cannot hold would put the file elsewhere
-    // or fail to create it.
-    return StringSieve(KeepPrintableASCII(contact.FirstName() + " " + contact.LastName()),
-                       "/\\*:?<>|", false);
+    std::string name = KeepFileNameCharacters(contact.FirstName() + " " + contact.LastName());
+    if (name.empty())
+        name = KeepFileNameCharacters(Main::StripExtension(Main::GetFileName(contact.Filename())));
+    return name.empty() ? std::string(NamelessContactName) : name;
 }
 
 std::string destinationFolder(const ConversionView& view, const std::string& sourcePath) {

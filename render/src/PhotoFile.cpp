@@ -11,14 +11,15 @@ namespace modVCF {
 
 namespace {
 
-// ".gif" or ".jpg" for the two kinds the page can show, else empty: no file then.
+// ".gif", ".jpg" or ".png" for the kinds the page can show, else empty: no file then. A PNG
+// photo needs its own extension to be read as one.
 std::string photoFileExtension(const clsVCF& contact) {
     if (contact.Photo().empty())
         return {};
-    if (contact.PhotoExtension() == "gif")
-        return ".gif";
-    if (contact.PhotoExtension() == "jpg")
-        return ".jpg";
+    for (const char* kind : {"gif", "jpg", "png"}) {
+        if (contact.PhotoExtension() == kind)
+            return std::string(".") + kind;
+    }
     return {};
 }
 

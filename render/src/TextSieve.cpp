@@ -36,6 +36,25 @@ std::string printableAsciiSet() {
     return set;
 }
 
+bool isControl(const utf8::Character& character) {
+    return !character.wellFormed || character.code < 0x20 ||
+           (character.code >= 0x7F && character.code <= 0x9F);
+}
+
+bool isUnsafeInFileName(char32_t code) {
+    return std::u32string_view(U"/\\:*?\"<>|").find(code) != std::u32string_view::npos;
+}
+
+// The blank, the no-break space and the other space separators, the ideographic one included.
+bool isBlank(char32_t code) {
+    return code == 0x20 || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) ||
+           code == 0x202F || code == 0x205F || code == 0x3000;
+}
+
+bool isTrimmedAtTheEnds(char32_t code) {
+    return code == '.' || isBlank(code);
+}
+
 } // namespace
 
 std::string StringSieve(const std::string& text, const std::string& set, bool keep) {
@@ -50,6 +69,26 @@ std::string StringSieve(const std::string& text, const std::string& set, bool ke
 std::string KeepPrintableASCII(const std::string& text) {
     static const std::string printable = printableAsciiSet();
     return StringSieve(text, printable, true);
+}
+
+std::string KeepFileNameCharacters(const std::string& text) {
+    std::string kept;
+    // Where the kept text ends before its trailing blanks and dots.
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::Character character = utf8::next(text, at);
+        const std::string_view bytes = std::string_view(text).substr(at, character.length);
+        at += character.length;
+        if (isControl(character) || isUnsafeInFileName(character.code))
+            continue;
+        if (kept.empty() && isTrimmedAtTheEnds(character.code))
+            continue;
+        kept += bytes;
+        if (!isTrimmedAtTheEnds(character.code))
+            end = kept.size();
+    }
+    kept.resize(end);
+    return kept;
 }
 
 } // namespace modVCF

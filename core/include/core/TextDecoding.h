@@ -13,6 +13,11 @@ namespace TextDecoding {
 std::string decodeFileBytes(std::string bytes);
 
 std::string windows1252ToUtf8(std::string_view bytes);
+std::string latin1ToUtf8(std::string_view bytes);
+// Bytes in a named character set (any letter case): ISO-8859-1 and Windows-1252 by their
+// common names; UTF-8 and every other name are read as UTF-8, or as Windows-1252 where they
+// are not valid UTF-8, so no byte is lost.
+std::string charsetToUtf8(std::string_view bytes, std::string_view charset);
 // Odd trailing bytes and unpaired surrogates become U+FFFD.
 std::string utf16leToUtf8(std::string_view bytes);
 

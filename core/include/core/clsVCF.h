@@ -11,11 +11,13 @@ namespace cardpress {
 
 namespace vcf {
 struct LineParts;
-class PhotoExtraction;
+struct PropertyLine;
+class CardParse;
 } // namespace vcf
 
-// The contact record of one vCard file. Assigning the file name reads and parses the file
-// at once; the fields are then read through the accessors. Text is UTF-8, the photo raw bytes.
+// The contact record of one card of a vCard file. VcfContacts gives the records of every card
+// of a file; assigning the file name reads the file at once and parses its first contact. The
+// fields are then read through the accessors. Text is UTF-8, the photo raw bytes.
 class clsVCF {
 public:
     const std::string& Photo() const { return m_photo; }
@@ -49,24 +51,33 @@ public:
     const std::string& Pager() const { return m_pager; }
 
     const std::string& Filename() const { return m_filename; }
-    // Stores the path and parses the file; read errors and an undecodable photo (after
-    // the whole file has been parsed) pass out as AppError.
+    // Stores the path and parses the file's first contact; read errors and an undecodable
+    // photo (after the whole contact has been parsed) pass out as AppError.
     void setFilename(const std::string& path);
 
+    // The fault of the first photo line of this contact that could not be decoded; the rest of
+    // the contact is read all the same.
+    const std::optional<AppError>& PhotoFault() const { return m_photoFault; }
+
 private:
+    friend class VcfContacts;
+
     static std::string ReadVcfText(const std::string& path);
     void ParseVcf();
-    void parseLine(std::string_view line, vcf::PhotoExtraction& photos);
-    bool applyBareProperty(const vcf::LineParts& line);
-    void applyProperty(const vcf::LineParts& line);
-    void applyNames(std::string_view value);
-    void applyAddress(const vcf::LineParts& line);
-    void applyTelephone(const vcf::LineParts& line);
-    void applyPhoto(std::string_view header, vcf::PhotoExtraction& photos);
+    // Fills the fields from the text of one contact; true when a rule took any of its lines.
+    bool parseContactText(std::string_view text);
+    void parseLine(std::string_view line, vcf::CardParse& parse);
+    bool applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse);
+    bool applyTextProperty(const vcf::PropertyLine& line);
+    bool applyProperty(const vcf::PropertyLine& line);
+    void applyNames(const vcf::PropertyLine& line);
+    void applyAddress(const vcf::PropertyLine& line);
+    void applyTelephone(const vcf::PropertyLine& line);
 
-    // Most exports write N before FN; once N has set the names, FN must not replace the
-    // given name with the whole display name.
+    // Most exports write N before FN; once N has set a given name, FN must not replace it
+    // with the whole display name.
     bool m_namesFromN = false;
+    std::optional<AppError> m_photoFault;
     std::string m_photo, m_photoExtension, m_firstName, m_lastName, m_nickname, m_organization,
         m_birthday, m_title, m_role, m_notes;
     std::vector<std::string> m_emails, m_urls, m_businessPhones, m_homePhones;

@@ -10,8 +10,9 @@ namespace cardpress {
 
 namespace modVCF {
 
-// The file name of a contact's outputs without extension: first name, blank, last name, kept
-// to printable ASCII and stripped of / \ * : ? < > |.
+// The file name of a contact's outputs without extension: first name, blank, last name, made
+// fit for a file name (KeepFileNameCharacters). A contact without a name takes the base name of
+// its vCard file, and a file without a usable name gives "Contact".
 std::string contactBaseName(const clsVCF& contact);
 
 // The folder the outputs go to: the typed folder with "Save results to this folder:", the

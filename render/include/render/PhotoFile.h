@@ -19,7 +19,7 @@ inline constexpr int PhotoStatementCount = 3;
 // Writes the contact's photo into the private temporary folder, named after the source file
 // ("Ann Lee.jpg"; "Ann Lee (2).jpg" when the page already shows a photo of that name), and
 // returns its path; returns an empty path, writing nothing, when the contact has no photo
-// bytes or its kind is neither "gif" nor "jpg". The path joins pagePhotos.
+// bytes or its kind is none of "gif", "jpg" and "png". The path joins pagePhotos.
 std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
                            PagePhotoPaths& pagePhotos, const Steps& steps = {});
 

@@ -10,6 +10,11 @@ namespace modVCF {
 std::string StringSieve(const std::string& text, const std::string& set, bool keep);
 std::string KeepPrintableASCII(const std::string& text);
 
+// A text made fit to name a file: every printable character of any script stays; control
+// characters and / \ : * ? " < > | go, and blanks and dots at either end are trimmed (a name
+// that starts with a dot is hidden, one that ends in a blank or dot is refused on Windows).
+std::string KeepFileNameCharacters(const std::string& text);
+
 } // namespace modVCF
 
 } // namespace cardpress

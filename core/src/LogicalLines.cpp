@@ -1,0 +1,79 @@
+#include "LogicalLines.h"
+
+#include "Parameters.h"
+#include "VcfText.h"
+
+namespace cardpress {
+
+namespace vcf {
+
+namespace {
+
+bool startsWithBlank(std::string_view line) {
+    return !line.empty() && (line.front() == ' ' || line.front() == '\t');
+}
+
+std::string_view withoutCR(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+} // namespace
+
+std::string_view LogicalLines::physicalLineAt(std::size_t begin) const {
+    const std::size_t end = m_text.find('\n', begin);
+    return m_text.substr(begin, end == std::string_view::npos ? end : end - begin);
+}
+
+// Checked only for a line that ends in "=", so ordinary lines never look at their parameters.
+bool LogicalLines::continuesAsQuotedPrintable(std::string_view line) {
+    const std::string_view content = withoutCR(line);
+    if (content.empty() || content.back() != '=')
+        return false;
+    if (!m_quotedPrintable) {
+        const std::optional<std::string_view> name = lineName(content);
+        m_quotedPrintable = name && containsNoCase(*name, "QUOTED-PRINTABLE") &&
+                            isQuotedPrintable(parametersOf(*name));
+    }
+    return *m_quotedPrintable;
+}
+
+std::optional<std::string_view> LogicalLines::next() {
+    if (m_begin > m_text.size())
+        return std::nullopt;
+    std::string_view line = physicalLineAt(m_begin);
+    m_begin += line.size() + 1;
+    m_quotedPrintable.reset();
+    bool joined = false;
+    while (m_begin <= m_text.size()) {
+        const std::string_view following = physicalLineAt(m_begin);
+        const bool softBreak = continuesAsQuotedPrintable(line);
+        if (!softBreak && !startsWithBlank(following))
+            break;
+        if (!joined) {
+            m_joined.assign(line);
+            joined = true;
+        }
+        if (!m_joined.empty() && m_joined.back() == '\r')
+            m_joined.pop_back();
+        if (softBreak) {
+            m_joined.pop_back(); // the "="
+            m_joined.append(following);
+        } else {
+            m_joined.append(following.substr(1));
+        }
+        line = m_joined;
+        m_begin += following.size() + 1;
+    }
+    return line;
+}
+
+bool isCardMarker(std::string_view line, std::string_view upperMarker) {
+    const std::size_t end = line.find_last_not_of(" \t\r");
+    return end != std::string_view::npos && equalsNoCase(line.substr(0, end + 1), upperMarker);
+}
+
+} // namespace vcf
+
+} // namespace cardpress

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cardpress {
+
+namespace vcf {
+
+// The lines of a vCard text as the line rules read them. The text is split at every LF (a CR
+// before it stays at the end of its line); a line that starts with a blank or a tab continues
+// the one before it, joined without its line end and that first character; a quoted-printable
+// value whose line ends in "=" continues on the next line, joined without the "=" and the line
+// end. Joined lines are built once, so a line folded a million times costs its length.
+class LogicalLines {
+public:
+    explicit LogicalLines(std::string_view text) : m_text(text) {}
+
+    // The next line, nullopt after the last. The view lasts until the next call.
+    std::optional<std::string_view> next();
+
+private:
+    std::string_view physicalLineAt(std::size_t begin) const;
+    bool continuesAsQuotedPrintable(std::string_view line);
+
+    std::string_view m_text;
+    std::size_t m_begin = 0; // of the next physical line
+    std::string m_joined;
+    // Whether the line being built is quoted-printable, once known: it is asked again at every
+    // soft line break, and the name does not change.
+    std::optional<bool> m_quotedPrintable;
+};
+
+// Whether a physical line is the card marker `upperMarker` ("BEGIN:VCARD", "END:VCARD"), in
+// any letter case and with blanks or a CR after it.
+bool isCardMarker(std::string_view line, std::string_view upperMarker);
+
+} // namespace vcf
+
+} // namespace cardpress

@@ -1,0 +1,117 @@
+#include "ValueDecoding.h"
+
+#include "core/TextDecoding.h"
+
+namespace cardpress {
+
+namespace vcf {
+
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+void appendWithLineBreaksAsBlanks(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    }
+}
+
+// Escaped bytes are gathered into runs and each run is read in the value's character set;
+// characters written as they are stay as they are. A "=" that starts no escape stays, except
+// one that ends the value, which is a soft line break with nothing after it.
+std::string decodeQuotedPrintable(std::string_view raw, std::string_view charset) {
+    std::string out, run;
+    out.reserve(raw.size());
+    const auto flush = [&] {
+        if (!run.empty())
+            appendWithLineBreaksAsBlanks(out, TextDecoding::charsetToUtf8(run, charset));
+        run.clear();
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '=') {
+            const bool twoFollow = i + 2 < raw.size();
+            const int high = twoFollow ? hexValue(raw[i + 1]) : -1;
+            const int low = twoFollow ? hexValue(raw[i + 2]) : -1;
+            if (high >= 0 && low >= 0) {
+                run.push_back(static_cast<char>(high * 16 + low));
+                i += 2;
+                continue;
+            }
+            const std::string_view rest = raw.substr(i + 1);
+            if (rest.empty() || rest == "\r")
+                break;
+        }
+        flush();
+        out.push_back(raw[i]);
+    }
+    flush();
+    return out;
+}
+
+// \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before
+// anything else stays.
+std::string decodeEscapes(std::string_view text, bool version21) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] != '\\' || (version21 && next != ';')) {
+            out.push_back(text[i]);
+        } else if (next == 'n' || next == 'N') {
+            out.push_back(' ');
+            ++i;
+        } else if (next == ',' || next == ';' || next == '\\') {
+            out.push_back(next);
+            ++i;
+        } else {
+            out.push_back('\\');
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
+    if (coding.quotedPrintable) {
+        const std::string text = decodeQuotedPrintable(raw, coding.charset);
+        return text.find('\\') == std::string::npos ? text : decodeEscapes(text, coding.version21);
+    }
+    if (raw.find('\\') == std::string_view::npos)
+        return std::string(raw);
+    return decodeEscapes(raw, coding.version21);
+}
+
+std::vector<std::string> decodedComponents(std::string_view raw, const ValueCoding& coding,
+                                           std::size_t count) {
+    std::vector<std::string> components;
+    std::size_t begin = 0;
+    for (std::size_t pos = 0; components.size() < count; ++pos) {
+        if (pos < raw.size() && raw[pos] == '\\' && pos + 1 < raw.size() &&
+            (!coding.version21 || raw[pos + 1] == ';')) {
+            ++pos;
+            continue;
+        }
+        if (pos < raw.size() && raw[pos] != ';')
+            continue;
+        components.push_back(decodeValue(raw.substr(begin, pos - begin), coding));
+        if (pos >= raw.size())
+            break;
+        begin = pos + 1;
+    }
+    return components;
+}
+
+} // namespace vcf
+
+} // namespace cardpress

@@ -1,0 +1,168 @@
+#include "render/FileContacts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ConversionHarness.h"
+#include "FakeDialogs.h"
+#include "PdfProbe.h"
+#include "Sandbox.h"
+#include "platform/ErrorReport.h"
+#include "platform/TempFolder.h"
+#include "render/modVCF.h"
+
+using namespace cardpress;
+
+namespace fs = std::filesystem;
+using testing_support::ConversionHarness;
+using Paths = std::vector<std::string>;
+
+// Files of several contacts, and files of none, through the three conversions with the
+// recording browser control.
+
+namespace {
+
+std::string privatePath(const std::string& name) {
+    return cardpress::privateTempFolder() + "/" + name;
+}
+
+std::string imageLine(const std::string& photoPath) {
+    return "<img style='width:100px;height:100px' src='file://" + photoPath + "'><br>";
+}
+
+std::size_t occurrences(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> pages(const ConversionHarness& h) {
+    std::vector<std::string> texts;
+    for (const auto& navigation : h.recorder.navigations())
+        texts.push_back(navigation.page.value_or(""));
+    return texts;
+}
+
+} // namespace
+
+TEST(FileContacts, ReadsEveryContactAndNamesAFileWithoutOne) {
+    testing_support::FakeDialogs dialogs;
+    std::vector<std::string> names;
+    const auto collect = [&](const clsVCF& contact) {
+        names.push_back(contact.FirstName());
+    };
+    modVCF::forEachContact({}, dialogs, testing_support::fixturePath("three-cards.vcf"), collect);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben", "Cy"}));
+    EXPECT_TRUE(dialogs.records().empty());
+
+    const std::string notes = testing_support::fixturePath("notes.txt");
+    modVCF::forEachContact({}, dialogs, notes, collect);
+    EXPECT_EQ(names.size(), 3u);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records()[0].text, notes + " holds no contact.");
+    EXPECT_EQ(dialogs.records()[0].icon, cardpress::MsgIcon::Exclamation);
+}
+
+// A card's photo that cannot be decoded is reported at the reading statement; that contact
+// still converts, and so do the others.
+TEST(FileContacts, AContactsPhotoFaultIsReportedAndTheContactStillConverts) {
+    const std::string path = testing_support::makeTempDir("fault") + "/cards.vcf";
+    testing_support::writeFileBytes(
+        path, "BEGIN:VCARD\r\nN:Lee;Ann\r\nPHOTO;ENCODING=b;TYPE=JPEG:T-E=\r\nEND:VCARD\r\n"
+              "BEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n");
+    testing_support::FakeDialogs dialogs;
+    cardpress::Trap trap(
+        dialogs, {.location = "modVCF.ConvertVCFToOnePDF", .form = cardpress::ReportForm::Short});
+    std::vector<std::string> names;
+    modVCF::forEachContact(modVCF::Steps(trap, 110), dialogs, path,
+                           [&](const clsVCF& contact) { names.push_back(contact.FirstName()); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben"}));
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0].rfind("Bad character In Base64 string.\r\n", 0), 0u);
+    EXPECT_NE(dialogs.texts()[0].find("modVCF.ConvertVCFToOnePDF at line 110"), std::string::npos);
+}
+
+// ---- One VCF to one PDF ----
+
+TEST(ConvertVCFFileToPDF, EachCardOfAFileGetsItsOwnPageWithItsOwnPhoto) {
+    ConversionHarness h;
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture("three-cards.vcf"));
+    EXPECT_EQ(h.recorder.written(), (Paths{h.outDir + "/Ann Lee.pdf", h.outDir + "/Ben Roe.pdf",
+                                           h.outDir + "/Cy Sato.pdf"}));
+    const std::vector<std::string> texts = pages(h);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find(imageLine(privatePath("three-cards.jpg")) + "Display Name: Ann Lee"),
+              std::string::npos);
+    EXPECT_EQ(occurrences(texts[0], "Email(s): ann@example.com<br>"), 1u);
+    EXPECT_EQ(texts[1].find("<img"), std::string::npos);
+    EXPECT_NE(texts[1].find("Home Phones: 222<br>"), std::string::npos);
+    EXPECT_EQ(texts[1].find("111"), std::string::npos);
+    EXPECT_NE(texts[2].find(imageLine(privatePath("three-cards.gif")) + "Display Name: Cy Sato"),
+              std::string::npos);
+    EXPECT_TRUE(h.dialogs.records().empty());
+}
+
+// Nameless contacts take the name of their file; further ones of that file are numbered.
+TEST(ConvertVCFFileToPDF, NamelessCardsAreNamedAfterTheirFile) {
+    ConversionHarness h;
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture("unnamed-cards.vcf", "in", "a1.vcf"));
+    EXPECT_EQ(h.recorder.written(), (Paths{h.outDir + "/a1.pdf", h.outDir + "/a1 (2).pdf"}));
+}
+
+TEST(ConvertVCFFileToPDF, AFileWithoutAContactWritesNothingAndIsNamed) {
+    ConversionHarness h;
+    const std::string notes = h.addFixture("notes.txt");
+    const std::string empty = h.dir + "/in/empty.vcf";
+    testing_support::writeFileBytes(empty, "");
+    modVCF::ConvertVCFFileToPDF(h.context, notes);
+    modVCF::ConvertVCFFileToPDF(h.context, empty);
+    EXPECT_TRUE(h.recorder.navigations().empty());
+    EXPECT_TRUE(h.context.producedPdfs.empty());
+    EXPECT_EQ(h.dialogs.texts(),
+              (Paths{notes + " holds no contact.", empty + " holds no contact."}));
+}
+
+// ---- Many VCFs to one PDF ----
+
+TEST(ConvertVCFToOnePDF, OneBlockPerCardAndProgressPerFile) {
+    ConversionHarness h;
+    h.list(h.addFixture("three-cards.vcf"));
+    h.list(h.addFixture("notes.txt"));
+    h.list(h.addFixture("two-cards.vcf"));
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    const std::string page = h.recorder.lastPage();
+    EXPECT_EQ(occurrences(page, "Display Name: "), 5u);
+    EXPECT_EQ(occurrences(page, "<hr><br><br>\r\n"), 5u);
+    EXPECT_TRUE(testing_support::appearInOrder(
+        page,
+        {imageLine(privatePath("three-cards.jpg")), "Display Name: Ann Lee",
+         "Display Name: Ben Roe", imageLine(privatePath("three-cards.gif")),
+         "Display Name: Cy Sato", imageLine(privatePath("two-cards.jpg")), "Display Name: Ann Lee",
+         imageLine(privatePath("two-cards.gif")), "Display Name: Ben Roe"}))
+        << page;
+    EXPECT_EQ(h.progress, (std::vector<double>{100.0 / 3, 200.0 / 3, 100}));
+    EXPECT_EQ(h.dialogs.texts(), Paths{h.dir + "/in/notes.txt holds no contact."});
+    EXPECT_EQ(h.recorder.written(), Paths{h.outDir + "/contacts.pdf"});
+}
+
+// ---- Table ----
+
+TEST(ConvertVCFToTable, OneRowPerCard) {
+    ConversionHarness h;
+    h.view.names = true;
+    h.list(h.addFixture("three-cards.vcf"));
+    h.list(h.addFixture("unnamed-cards.vcf"));
+    modVCF::ConvertVCFToTable(h.context, "");
+    const std::string page = h.recorder.lastPage();
+    EXPECT_EQ(occurrences(page, "<tr>"), 1u + 5u);
+    EXPECT_TRUE(
+        testing_support::appearInOrder(page, {"<td>Ann Lee</td>", "<td>Ben Roe</td>",
+                                              "<td>Cy Sato</td>", "<td> </td>", "<td> </td>"}))
+        << page;
+    EXPECT_EQ(h.progress, (std::vector<double>{50, 100}));
+    EXPECT_TRUE(h.dialogs.records().empty());
+}

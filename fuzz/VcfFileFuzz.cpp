@@ -1,0 +1,65 @@
+// Reads any bytes as a vCard file, the way a conversion reads each file of the list: the text
+// decodings, the line rules and the photo extraction. A fault the user would see as an error
+// report is fine; a crash, a hang or a sanitizer report is not.
+
+#include "core/AppError.h"
+#include "core/TextDecoding.h"
+#include "core/Utf8.h"
+#include "core/clsVCF.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The reader takes a path, so the bytes go into a file that lives only in memory: no folder
+// is touched, however many inputs are tried.
+class MemoryFile {
+public:
+    MemoryFile() : m_fd(memfd_create("cardpress-fuzz.vcf", 0)) {
+        if (m_fd < 0)
+            std::abort();
+        m_path = "/proc/self/fd/" + std::to_string(m_fd);
+    }
+
+    const std::string& hold(const std::uint8_t* data, std::size_t size) {
+        if (ftruncate(m_fd, 0) != 0)
+            std::abort();
+        std::size_t written = 0;
+        while (written < size) {
+            const ssize_t count =
+                pwrite(m_fd, data + written, size - written, static_cast<off_t>(written));
+            if (count <= 0)
+                std::abort();
+            written += static_cast<std::size_t>(count);
+        }
+        return m_path;
+    }
+
+private:
+    int m_fd;
+    std::string m_path;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // Text inside the program is UTF-8, whichever decoding the bytes took.
+    if (!cardpress::utf8::isValid(cardpress::TextDecoding::decodeFileBytes(bytes)))
+        std::abort();
+
+    static MemoryFile file;
+    cardpress::clsVCF contact;
+    try {
+        contact.setFilename(file.hold(data, size));
+    } catch (const cardpress::AppError&) {
+        // A bad photo or a read fault: reported to the user, the run goes on.
+    }
+    return 0;
+}

@@ -18,6 +18,7 @@ public:
     void Navigate(const std::string& htmlPath) override;
     int ReadyState() const override { return m_inner.ReadyState(); }
     void PrintWithoutDialog() override;
+    PrintOutcome lastPrintOutcome() const override { return m_inner.lastPrintOutcome(); }
 
     double loadSeconds() const { return m_load.count(); }
     double printSeconds() const { return m_print.count(); }

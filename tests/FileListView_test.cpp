@@ -97,6 +97,27 @@ TEST_F(ListFixture, AFastMoveSwapsWithTheRowReachedOnly) {
     EXPECT_EQ(rowsOf(list), (Texts{"C", "B", "A", "D"}));
 }
 
+// The order of the list is the order of contacts.pdf: a drag that leaves the list's visible rows
+// (over the buttons below it, or above it) must not swap in a row the user cannot see.
+TEST_F(ListFixture, ADragOutsideTheVisibleRowsSwapsNothingMore) {
+    Texts many;
+    for (int i = 1; i <= 40; ++i)
+        many.push_back("row" + std::to_string(i));
+    fill(many, 120);
+    Texts afterFirstSwap = many;
+    std::swap(afterFirstSwap[0], afterFirstSwap[1]);
+
+    press(centreOf(1));
+    moveTo(centreOf(2));
+    ASSERT_EQ(rowsOf(list), afterFirstSwap);
+    for (const QPoint outside : {QPoint(10, list.viewport()->height() + 40),
+                                 QPoint(10, list.viewport()->height() + 400), QPoint(10, -30)})
+        moveTo(outside);
+    release(QPoint(10, list.viewport()->height() + 400));
+
+    EXPECT_EQ(rowsOf(list), afterFirstSwap);
+}
+
 TEST_F(ListFixture, ARowWithTheSameTextIsNotSwapped) {
     fill({"A", "A", "B"});
 

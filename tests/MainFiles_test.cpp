@@ -1,5 +1,6 @@
 #include "platform/Main.h"
 
+#include "FileSizeLimit.h"
 #include "Sandbox.h"
 #include "core/AppError.h"
 
@@ -186,6 +187,19 @@ struct WriteErrorCase {
 
 void PrintTo(const WriteErrorCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+// A page or photo cut short by a full disk would show half a contact: it is removed instead.
+TEST(WriteTextFile, AFullDiskRaisesTheErrorAndLeavesNoPartialFile) {
+    const std::string path = testing_support::makeTempDir("full") + "/page.html";
+    AppError error(0, "", "");
+    {
+        const testing_support::FileSizeLimit diskFull(1024);
+        error = catchAppError([&] { Main::WriteTextFile(path, std::string(8192, 'x')); });
+    }
+    EXPECT_EQ(error.number(), 61); // "Disk full"
+    EXPECT_EQ(error.source(), "WriteTextFile");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 class WriteTextFileErrors : public testing::TestWithParam<WriteErrorCase> {};

@@ -102,8 +102,8 @@ TEST(HandOffLimits, ReadyStateWaitIsBoundedAtTenMillionPasses) {
 }
 
 // Run as statements of the caller's trap, a failing write is reported under the caller's
-// label and the print is still attempted.
-TEST_F(HandOff, InTheCallersTrapAFailedPageWriteIsReportedAndPrintingGoesOn) {
+// label, and nothing is printed: a PDF of an unwritten page would replace the user's file.
+TEST_F(HandOff, InTheCallersTrapAFailedPageWriteIsReportedAndNothingIsPrinted) {
     cardpress::Trap trap(h.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
                                      .form = cardpress::ReportForm::Short});
     const std::string unwritable = h.dir + "/missing-folder/page.html";
@@ -114,8 +114,50 @@ TEST_F(HandOff, InTheCallersTrapAFailedPageWriteIsReportedAndPrintingGoesOn) {
               std::string::npos)
         << report;
     EXPECT_EQ(report.find("Please email"), std::string::npos);
-    EXPECT_EQ(h.recorder.calls(), (std::vector<std::string>{"Navigate", "Print"}));
+    EXPECT_EQ(h.dialogs.texts().size(), 1u);
+    EXPECT_TRUE(h.recorder.calls().empty());
+    EXPECT_EQ(h.clock.readings(), 0);
 }
+
+struct OutcomeCase {
+    const char* name;
+    PrintOutcome outcome;
+    bool writesPdf;
+    int clockReadings;
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandOffOutcome : public HandOff, public ::testing::WithParamInterface<OutcomeCase> {};
+
+// The pause after printing lasts only while the printer has not said the job is done, and a
+// job the printer reported as failed is not waited for (its one report is enough).
+TEST_P(HandOffOutcome, PausesAndWaitsOnlyWhileThePrinterHasNotSettledTheJob) {
+    const OutcomeCase& c = GetParam();
+    h.recorder.reportOutcome(c.outcome);
+    if (!c.writesPdf)
+        h.recorder.writeNoPdf();
+    h.context.pdfWaitLimitSeconds = 3;
+    h.clock.setStep(0.5);
+    modVCF::PrintHtmlToPdf(h.context, Page, html, pdf);
+    EXPECT_EQ(h.clock.readings(), c.clockReadings);
+    EXPECT_EQ(h.dialogs.texts(), c.messages);
+    EXPECT_FALSE(fs::exists(html));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, HandOffOutcome,
+    ::testing::Values(
+        // The one-second pause reads the clock three times; a PDF present ends the wait at
+        // its first reading.
+        OutcomeCase{"WrittenNeedsNoPause", PrintOutcome::Written, true, 1, {}},
+        OutcomeCase{"SpooledKeepsThePause", PrintOutcome::Spooled, true, 3 + 1, {}},
+        OutcomeCase{"UntoldKeepsThePause", PrintOutcome::None, true, 3 + 1, {}},
+        OutcomeCase{"FailedIsNotWaitedFor", PrintOutcome::Failed, false, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandOff, UntrappedTheFirstErrorPassesToTheCaller) {
     EXPECT_THROW(modVCF::PrintHtmlToPdf(h.context, Page, h.dir + "/missing-folder/page.html", pdf),

@@ -1,5 +1,6 @@
 #include "platform/RegistryStore.h"
 
+#include "FileSizeLimit.h"
 #include "Sandbox.h"
 #include "core/AppError.h"
 
@@ -68,6 +69,23 @@ TEST(RegistryStore, AStoreThatCannotBeWrittenRaisesAnErrorNamingIt) {
     } catch (const AppError& e) {
         EXPECT_NE(e.description().find(store.filePath()), std::string::npos);
     }
+}
+
+TEST(RegistryStore, AFullDiskKeepsTheValuesStoredBefore) {
+    const std::string file = testing_support::makeTempDir("reg-full") + "/registry.ini";
+    cardpress::RegistryStore store(file);
+    store.setValue(WriterKey, "OutputFile", "/out/Ann Lee.pdf");
+    const std::string before = testing_support::readFileBytes(file);
+    {
+        const testing_support::FileSizeLimit diskFull(512);
+        EXPECT_THROW(store.setValue(WriterKey, "Note", std::string(4096, 'x')), AppError);
+    }
+    EXPECT_EQ(testing_support::readFileBytes(file), before);
+    EXPECT_EQ(store.value(WriterKey, "OutputFile"), "/out/Ann Lee.pdf");
+    EXPECT_EQ(std::distance(
+                  std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()),
+                  std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(RegistryStore, AStoreThatCannotBeReadKeepsItsValuesInsteadOfBeingReplaced) {

@@ -1,10 +1,17 @@
 #include "platform/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "FileSizeLimit.h"
+#include "Sandbox.h"
 
 using namespace cardpress;
 
@@ -52,6 +59,27 @@ TEST(UserSettings, LiveInTheCardpressSectionOfTheQuarnelStore) {
     QSettings raw(QSettings::IniFormat, QSettings::UserScope, "Quarnel", "Cardpress");
     EXPECT_EQ(raw.value("Cardpress/Addresses Only").toString(), "1");
     EXPECT_TRUE(raw.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+}
+
+// A full disk while the options are stored keeps every option stored before, and says so.
+TEST(UserSettings, AFullDiskKeepsTheOptionsStoredBeforeAndIsReported) {
+    freshUserSettings()->write("Emails Only", "1");
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarnel", "Cardpress").fileName();
+    const std::string before = testing_support::readFileBytes(file.toStdString());
+    std::vector<std::string> problems;
+    {
+        const auto settings = cardpress::makeUserSettings(
+            [&](const std::string& problem) { problems.push_back(problem); });
+        const testing_support::FileSizeLimit diskFull(before.size() + 16);
+        settings->write("Snapshot", std::string(8192, 'x'));
+    }
+    EXPECT_EQ(testing_support::readFileBytes(file.toStdString()), before);
+    EXPECT_EQ(freshUserSettings()->read("Emails Only", ""), "1");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find(file.toStdString()), std::string::npos);
+    const QDir folder = QFileInfo(file).dir();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
 }
 
 TEST(MemorySettings, ReadsBackWhatWasWrittenAndDefaultsOtherwise) {

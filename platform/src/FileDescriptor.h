@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace cardpress::detail {
 
 // An open file or folder descriptor, closed when it goes out of scope.
@@ -18,5 +20,8 @@ public:
 private:
     int m_fd;
 };
+
+// Writes every byte, going on after partial writes and interruptions; returns errno or 0.
+int writeAll(int fd, std::string_view bytes);
 
 } // namespace cardpress::detail

@@ -22,6 +22,7 @@ AppError fileError(int errnoValue, const std::string& path, const std::string& s
     case EBUSY:
         return AppError(ErrorNumber::PermissionDenied, "Permission denied: " + path, source);
     case ENOSPC:
+    case EFBIG:
     case EDQUOT:
         return AppError(DiskFull, "Disk full: " + path, source);
     default:

@@ -14,39 +14,23 @@ namespace cardpress {
 
 namespace Main {
 
-namespace {
-
-// Writes all bytes; returns errno or 0.
-int writeAll(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
-} // namespace
-
 void WriteTextFile(const std::string& path, const std::string& content) {
     cardpress::detail::FileDescriptor file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
         throw cardpress::fileError(errno, path, "WriteTextFile");
     // The line end goes in a write of its own: a page or photo is not copied to gain it.
-    int error = writeAll(file.get(), content);
+    int error = detail::writeAll(file.get(), content);
     if (error == 0)
-        error = writeAll(file.get(), "\r\n");
+        error = detail::writeAll(file.get(), "\r\n");
     const int closeError = file.close();
     if (error == 0)
         error = closeError;
-    if (error != 0)
+    if (error != 0) {
+        // Half a page or photo is of no use to anyone: it goes, and the error is reported.
+        ::unlink(path.c_str());
         throw cardpress::fileError(error, path, "WriteTextFile");
+    }
 }
 
 void ForceDeleteFile(const std::string& path) {

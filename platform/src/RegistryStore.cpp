@@ -1,12 +1,12 @@
 #include "platform/RegistryStore.h"
 
 #include "core/AppError.h"
+#include "platform/WholeFile.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -112,17 +112,18 @@ std::vector<Section> loadForUpdate(const std::string& filePath) {
     return parse(file.readAll().toStdString());
 }
 
-// Written to a temporary file and renamed into place, so a reader never sees half a file.
+// Written whole or not at all, so a reader never sees half a file and a full disk never costs
+// the values stored before.
 void save(const std::string& filePath, const std::vector<Section>& sections) {
     const QString path = QString::fromStdString(filePath);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw writeError(filePath, "the folder cannot be created");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeError(filePath, file.errorString());
+    WholeFile file(filePath);
+    if (!file.open())
+        throw writeError(filePath, QString::fromStdString(file.failure()));
     file.write(QByteArray::fromStdString(serialize(sections)));
     if (!file.commit())
-        throw writeError(filePath, file.errorString());
+        throw writeError(filePath, QString::fromStdString(file.failure()));
 }
 
 std::string defaultFilePath() {

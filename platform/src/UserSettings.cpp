@@ -1,38 +1,86 @@
 #include "platform/Settings.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <random>
 
 namespace cardpress {
 
 namespace {
 
+constexpr const char* Section = "Cardpress/";
+
+QString sectionKey(const std::string& key) {
+    return Section + QString::fromStdString(key);
+}
+
+QString temporaryPathFor(const QString& path) {
+    static std::mt19937 random{std::random_device{}()};
+    return path + QStringLiteral(".%1.part").arg(random(), 8, 16, QLatin1Char('0'));
+}
+
+// Every value of the written copy reads back as it was meant: Qt's settings writer reports no
+// error when a full disk cuts its file short.
+bool readsBackAs(const QString& path, const QSettings& meant) {
+    const QSettings written(path, QSettings::IniFormat);
+    if (written.status() != QSettings::NoError ||
+        written.allKeys().size() != meant.allKeys().size())
+        return false;
+    for (const QString& key : meant.allKeys())
+        if (written.value(key) != meant.value(key))
+            return false;
+    return true;
+}
+
 class QtUserSettings : public Settings {
 public:
-    QtUserSettings()
-        : m_settings(QSettings::IniFormat, QSettings::UserScope, "Quarnel", "Cardpress") {
-        m_settings.beginGroup("Cardpress");
-    }
+    explicit QtUserSettings(std::function<void(const std::string&)> onWriteFailure)
+        : m_path(QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarnel", "Cardpress")
+                     .fileName()),
+          m_onWriteFailure(std::move(onWriteFailure)) {}
 
+    // Read afresh every time, so a second copy of the program sees every change at once.
     std::string read(const std::string& key, const std::string& defaultValue) const override {
-        const QVariant stored = m_settings.value(QString::fromStdString(key));
+        const QVariant stored = QSettings(m_path, QSettings::IniFormat).value(sectionKey(key));
         return stored.isValid() ? stored.toString().toStdString() : defaultValue;
     }
 
+    // The whole store is written to a copy, checked, and only then put in place of the old
+    // one: a failed write never costs the options stored before.
     void write(const std::string& key, const std::string& value) override {
-        m_settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
-        // Every change is stored at once, so a second copy of the program sees it.
-        m_settings.sync();
+        const QString copyPath = temporaryPathFor(m_path);
+        bool written = false;
+        {
+            const QSettings current(m_path, QSettings::IniFormat);
+            QSettings copy(copyPath, QSettings::IniFormat);
+            for (const QString& existing : current.allKeys())
+                copy.setValue(existing, current.value(existing));
+            copy.setValue(sectionKey(key), QString::fromStdString(value));
+            copy.sync();
+            written = copy.status() == QSettings::NoError && readsBackAs(copyPath, copy);
+        }
+        if (written && std::rename(QFile::encodeName(copyPath).constData(),
+                                   QFile::encodeName(m_path).constData()) == 0)
+            return;
+        QFile::remove(copyPath);
+        if (m_onWriteFailure)
+            m_onWriteFailure("The options could not be saved in " + m_path.toStdString() +
+                             " (is the disk full?). The options saved before are kept.");
     }
 
 private:
-    QSettings m_settings;
+    QString m_path;
+    std::function<void(const std::string&)> m_onWriteFailure;
 };
 
 } // namespace
 
-std::unique_ptr<Settings> makeUserSettings() {
-    return std::make_unique<QtUserSettings>();
+std::unique_ptr<Settings> makeUserSettings(std::function<void(const std::string&)> onWriteFailure) {
+    return std::make_unique<QtUserSettings>(std::move(onWriteFailure));
 }
 
 } // namespace cardpress

@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/Main.h"
+#include "platform/PageLoader.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -40,7 +41,14 @@ void PrintHtmlToPdf(ConversionContext& context, const std::string& page,
 
 void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::string& page,
                     const std::string& htmlPath, const std::string& pdfPath) {
-    steps.run(0, [&] { Main::WriteTextFile(htmlPath, page); });
+    bool pageWritten = false;
+    steps.run(0, [&] {
+        Main::WriteTextFile(htmlPath, page);
+        pageWritten = true;
+    });
+    // Printing without the page would put an error page over the user's PDF of that name.
+    if (!pageWritten)
+        return;
     // The printer reads where to write before the job arrives.
     steps.run(1, [&] {
         context.services.registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdfPath);
@@ -50,8 +58,18 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::s
     });
     steps.run(3, [] { cardpress::pumpEvents(); });
     steps.run(4, [&] { DoItByFile(context, htmlPath); });
-    steps.run(5, [&] { WaitSeconds(context.services.clock, 1); });
-    steps.run(6, [&] { waitForPdf(context, pdfPath); });
+    const PrintOutcome outcome = context.services.browser.lastPrintOutcome();
+    // A printer that says the job is done, or that it failed, needs no time to take the page.
+    const bool jobSettled = outcome == PrintOutcome::Written || outcome == PrintOutcome::Failed;
+    steps.run(5, [&] {
+        if (!jobSettled)
+            WaitSeconds(context.services.clock, 1);
+    });
+    // A failed job has been reported by the printer already, and no PDF will come.
+    steps.run(6, [&] {
+        if (outcome != PrintOutcome::Failed)
+            waitForPdf(context, pdfPath);
+    });
     steps.run(7, [&] { Main::DeleteFileQuietly(htmlPath); });
 }
 

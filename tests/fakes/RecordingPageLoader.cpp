@@ -17,6 +17,7 @@ void RecordingPageLoader::Navigate(const std::string& htmlPath) {
     if (m_failNavigate)
         throw AppError(-2146697211, "The system cannot locate the resource specified.",
                        "WebBrowser1");
+    m_printOutcome = PrintOutcome::None;
     NavigateRecord record;
     record.htmlPath = htmlPath;
     if (std::filesystem::exists(htmlPath))
@@ -34,6 +35,7 @@ int RecordingPageLoader::ReadyState() const {
 
 void RecordingPageLoader::PrintWithoutDialog() {
     m_calls.push_back("Print");
+    m_printOutcome = m_reportedOutcome;
     if (!m_writesPdf || m_navigations.empty())
         return;
     const std::optional<std::string> output =

@@ -33,6 +33,7 @@ public:
     void Navigate(const std::string& htmlPath) override;
     int ReadyState() const override;
     void PrintWithoutDialog() override;
+    PrintOutcome lastPrintOutcome() const override { return m_printOutcome; }
 
     // Loading never completes.
     void neverReady() { m_neverReady = true; }
@@ -40,6 +41,8 @@ public:
     void writeNoPdf() { m_writesPdf = false; }
     // Loading fails with an error, as a control that cannot open the page.
     void failNavigate() { m_failNavigate = true; }
+    // What the printer says of each job from now on (by default it says nothing).
+    void reportOutcome(PrintOutcome outcome) { m_reportedOutcome = outcome; }
 
     // "Navigate" and "Print" in call order.
     const std::vector<std::string>& calls() const { return m_calls; }
@@ -56,6 +59,8 @@ private:
     bool m_neverReady = false;
     bool m_writesPdf = true;
     bool m_failNavigate = false;
+    PrintOutcome m_reportedOutcome = PrintOutcome::None;
+    PrintOutcome m_printOutcome = PrintOutcome::None;
     std::vector<std::string> m_calls;
     std::vector<NavigateRecord> m_navigations;
     std::vector<std::string> m_written;

@@ -27,6 +27,7 @@ public:
     }
     int ReadyState() const override { return m_harness.recorder.ReadyState(); }
     void PrintWithoutDialog() override { m_harness.recorder.PrintWithoutDialog(); }
+    PrintOutcome lastPrintOutcome() const override { return m_harness.recorder.lastPrintOutcome(); }
 
 private:
     WindowHarness& m_harness;

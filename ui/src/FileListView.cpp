@@ -176,6 +176,10 @@ void FileListView::dragStep(const QPoint& position) {
         window()->setCursor(Qt::ArrowCursor);
     if (!m_dragging)
         return;
+    // Qt finds rows beyond the visible part of the list too: a row the user cannot see must
+    // never be swapped, so a pointer outside the shown rows changes nothing.
+    if (!viewport()->rect().contains(position))
+        return;
     QTreeWidgetItem* hit = itemAt(position);
     QTreeWidgetItem* dragged = m_dragItem.isValid() ? itemFromIndex(m_dragItem) : nullptr;
     if (!hit || !dragged || hit->text(0) == dragged->text(0))

@@ -4,6 +4,14 @@
 
 namespace cardpress {
 
+// What became of the last print job, as far as the printer tells.
+enum class PrintOutcome {
+    None,    // nothing printed since the page was loaded
+    Spooled, // handed to a printer that does not say when it is done
+    Written, // the PDF writer finished the file before the print call returned
+    Failed,  // the printer reported to the user that it could not print: nothing will come
+};
+
 // The hidden browser control: loads a local HTML page and prints it to the default printer
 // without a dialog.
 class PageLoader {
@@ -14,6 +22,9 @@ public:
     virtual int ReadyState() const = 0;
     // Prints the loaded page to the default printer without a print dialog.
     virtual void PrintWithoutDialog() = 0;
+    // The outcome of the last PrintWithoutDialog since the last Navigate; a control that
+    // says nothing of its jobs leaves it None.
+    virtual PrintOutcome lastPrintOutcome() const { return PrintOutcome::None; }
 };
 
 } // namespace cardpress

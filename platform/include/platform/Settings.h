@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@ public:
 };
 
 // The user's store: QSettings, INI format, user scope, organisation "Quarnel", application
-// "Cardpress", group "Cardpress".
-std::unique_ptr<Settings> makeUserSettings();
+// "Cardpress", group "Cardpress". A value that cannot be stored leaves the store as it was and
+// is told to onWriteFailure, with the reason for the user.
+std::unique_ptr<Settings>
+makeUserSettings(std::function<void(const std::string& problem)> onWriteFailure = {});
 
 // A store that lives in memory only (batch runs, tests).
 class MemorySettings : public Settings {

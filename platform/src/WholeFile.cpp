@@ -1,0 +1,134 @@
+#include "platform/WholeFile.h"
+
+#include "FileDescriptor.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cardpress {
+
+namespace {
+
+// Large enough that a page of the PDF costs one system call, small enough to stay unnoticed.
+constexpr std::size_t BufferSize = 256 * 1024;
+constexpr int CreationAttempts = 100;
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Hidden beside the target, so the rename stays within one file system.
+std::string temporaryNameFor(const std::string& path) {
+    static std::mt19937_64 random{std::random_device{}()};
+    char suffix[20];
+    std::snprintf(suffix, sizeof suffix, "%012llx",
+                  static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+    std::string folder = folderOf(path);
+    if (folder == ".")
+        folder.clear();
+    return folder + "." + nameOf(path) + "." + suffix + ".part";
+}
+
+} // namespace
+
+WholeFile::WholeFile(std::string path) : m_path(std::move(path)) {}
+
+WholeFile::~WholeFile() {
+    discard();
+}
+
+bool WholeFile::open() {
+    for (int attempt = 0; attempt < CreationAttempts; ++attempt) {
+        m_temporaryPath = temporaryNameFor(m_path);
+        m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        fail(errno);
+        m_temporaryPath.clear();
+        return false;
+    }
+    // A file replaced keeps the permissions the user gave it.
+    struct stat existing {};
+    if (::stat(m_path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(m_fd, existing.st_mode & 07777);
+    m_buffer.reserve(BufferSize);
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool WholeFile::commit() {
+    if (m_fd < 0)
+        return false;
+    if (m_failure.empty())
+        writeBuffered();
+    if (m_failure.empty() && ::fdatasync(m_fd) != 0 && errno != EINVAL)
+        fail(errno);
+    detail::FileDescriptor closing(m_fd);
+    m_fd = -1;
+    const int closeError = closing.close();
+    if (m_failure.empty() && closeError != 0)
+        fail(closeError);
+    if (m_failure.empty() && ::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0)
+        fail(errno);
+    QIODevice::close();
+    if (!m_failure.empty()) {
+        ::unlink(m_temporaryPath.c_str());
+        m_temporaryPath.clear();
+        return false;
+    }
+    m_temporaryPath.clear();
+    return true;
+}
+
+void WholeFile::discard() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporaryPath.empty()) {
+        ::unlink(m_temporaryPath.c_str());
+        m_temporaryPath.clear();
+    }
+    if (isOpen())
+        QIODevice::close();
+}
+
+qint64 WholeFile::readData(char*, qint64) {
+    return -1;
+}
+
+qint64 WholeFile::writeData(const char* data, qint64 size) {
+    if (m_fd < 0 || !m_failure.empty())
+        return -1;
+    m_buffer.append(data, static_cast<std::size_t>(size));
+    if (m_buffer.size() >= BufferSize && !writeBuffered())
+        return -1;
+    return size;
+}
+
+bool WholeFile::writeBuffered() {
+    const int error = detail::writeAll(m_fd, m_buffer);
+    m_buffer.clear();
+    if (error != 0)
+        fail(error);
+    return error == 0;
+}
+
+void WholeFile::fail(int error) {
+    if (m_failure.empty())
+        m_failure = std::strerror(error);
+    setErrorString(QString::fromStdString(m_failure));
+}
+
+} // namespace cardpress

@@ -149,6 +149,19 @@ TEST_F(BatchConvertTest, AMissingInputIsReportedAndTheRestConverted) {
               (Lines{"Cardpress: File or folder not found: " + missing, "Cardpress: Done."}));
 }
 
+// Every contact of a file gets its PDF; a file holding none is named and the run goes on.
+TEST_F(BatchConvertTest, EachContactOfAFileIsWrittenAndAFileWithoutOneIsNamed) {
+    const std::string notes = cards + "/notes.txt";
+    fs::copy_file(testing_support::fixturePath("notes.txt"), notes);
+    const std::string team = cards + "/team.vcf";
+    fs::copy_file(testing_support::fixturePath("two-cards.vcf"), team);
+    EXPECT_EQ(convert(batchRequest({notes, team}, Mode::OneVcfToOnePdf, out)),
+              BatchConvert::SomethingReported);
+    EXPECT_EQ(outLines(), (Lines{out + "/Ann Lee.pdf", out + "/Ben Roe.pdf"}));
+    EXPECT_EQ(errLines(),
+              (Lines{"Cardpress: " + notes + " holds no contact.", "Cardpress: Done."}));
+}
+
 TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
     EXPECT_EQ(convert(batchRequest({ann}, Mode::OneVcfToOnePdf, dir + "/nowhere")),
               BatchConvert::SomethingReported);

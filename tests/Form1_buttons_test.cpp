@@ -83,9 +83,10 @@ TEST_F(Form1Buttons, OneFileShowsItsNameAtOneHundredPercentThenDone) {
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(bar->text(), "Progress Bar");
     EXPECT_FALSE(h.window->isBusy());
-    // Letters outside printable ASCII leave the file name, not the page.
-    EXPECT_EQ(h.window->lastRunPdfs(), std::vector<std::string>{out("Zo Mller.pdf")});
-    EXPECT_TRUE(std::filesystem::exists(out("Zo Mller.pdf")));
+    // The file name keeps every letter of the contact's name.
+    EXPECT_EQ(h.window->lastRunPdfs(),
+              std::vector<std::string>{out("Zo\xC3\xAB M\xC3\xBCller.pdf")});
+    EXPECT_TRUE(std::filesystem::exists(out("Zo\xC3\xAB M\xC3\xBCller.pdf")));
 }
 
 TEST_F(Form1Buttons, ThreeFilesMoveTheBarInThirdsEachBeforeItsConversion) {
@@ -187,7 +188,8 @@ TEST_F(Form1Buttons, TheSamplesConvertWithoutAnyComplaint) {
     h.dialogs.clearRecords();
     h.click("PushButton2");
     EXPECT_EQ(h.dialogs.texts(), std::vector<std::string>{"Done."});
-    EXPECT_EQ(h.window->lastRunPdfs().size(), 7u);
+    // Seven files, one of them holding two contacts.
+    EXPECT_EQ(h.window->lastRunPdfs().size(), 8u);
 }
 
 TEST_F(Form1Buttons, TheHelpButtonsExplainTheFilterAndTheTable) {

@@ -34,13 +34,27 @@ protected:
 TEST_F(SamplesToPdf, EverySampleGivesItsOwnPdfWithoutAnyComplaint) {
     h.click("PushButton2");
     EXPECT_EQ(h.dialogs.texts(), std::vector<std::string>{"Done."});
-    ASSERT_EQ(h.window->lastRunPdfs().size(), 7u);
+    // Seven files, one of them holding two contacts.
+    ASSERT_EQ(h.window->lastRunPdfs().size(), 8u);
     for (const std::string& pdf : h.window->lastRunPdfs())
         EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
 
-    const std::string zoe = pdfText(out("Zo Mller.pdf"));
+    const std::string zoe = pdfText(out("Zoë Müller.pdf"));
     EXPECT_TRUE(appearInOrder(zoe, {"Zoë Müller", "Lindenstraße 12", "+49 170 5550123"})) << zoe;
-    EXPECT_EQ(pdfImages(out("Zo Mller.pdf")).size(), 1u);
+    EXPECT_EQ(pdfImages(out("Zoë Müller.pdf")).size(), 1u);
+
+    // Each contact of the team's file has its own PDF holding only its own data.
+    const std::string priya = pdfText(out("Priya Raman.pdf"));
+    EXPECT_TRUE(appearInOrder(priya, {"Priya Raman", "priya.raman@greenfield.example.com"}))
+        << priya;
+    EXPECT_EQ(priya.find("Becker"), std::string::npos) << priya;
+    const std::string tom = pdfText(out("Tom Becker.pdf"));
+    EXPECT_TRUE(appearInOrder(tom, {"Tom Becker", "200 Clarendon Street", "+1 857 555 0123",
+                                    "tom.becker@greenfield.example.com"}))
+        << tom;
+    EXPECT_EQ(tom.find("Priya"), std::string::npos) << tom;
+
+    EXPECT_TRUE(std::filesystem::exists(out("José Álvarez.pdf")));
 
     const std::string hiroshi = pdfText(out("Hiroshi Tanaka.pdf"));
     EXPECT_NE(hiroshi.find("Kōbe Precision Instruments"), std::string::npos) << hiroshi;
@@ -59,7 +73,7 @@ TEST_F(SamplesToPdf, ManyToOneAsATableGivesOneContactsPdf) {
     EXPECT_EQ(h.dialogs.texts(), std::vector<std::string>{"Done."});
     ASSERT_EQ(h.window->lastRunPdfs(), std::vector<std::string>{out("contacts.pdf")});
     const std::string table = pdfText(out("contacts.pdf"));
-    for (const char* name : {"Tanaka", "Mensah", "Lindqvist", "Becker"})
+    for (const char* name : {"Tanaka", "Mensah", "Lindqvist", "Raman", "Becker"})
         EXPECT_NE(table.find(name), std::string::npos) << name;
 }
 

@@ -119,9 +119,9 @@ TEST_F(EndToEnd, SameContactTwiceGivesTwoPdfs) {
     EXPECT_TRUE(appearInOrder(pdfText(h.outDir + "/Bo Chen (2).pdf"), {"Bo Chen"}));
 }
 
-TEST_F(EndToEnd, AccentedNameShowsInFullWhileTheFileNameKeepsAscii) {
+TEST_F(EndToEnd, AccentedNameShowsInFullAndNamesTheFile) {
     modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(AccentCard));
-    const std::string pdf = h.outDir + "/Zo Mller.pdf";
+    const std::string pdf = h.outDir + "/Zo\xC3\xAB M\xC3\xBCller.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(appearInOrder(pdfText(pdf), {"Display Name: Zo\xC3\xAB M\xC3\xBCller"}));
 }

@@ -6,9 +6,11 @@ cardpress_add_suite(render_tests
   PhotoFile_test.cpp
   PrintHtmlToPdf_test.cpp
   modVCF_convert_test.cpp
+  FileContacts_test.cpp
   LIBS cardpress_test_support)
 
 # From vCard files to PDF files through the real page loader, read back with poppler.
 cardpress_add_suite(render_pdf_tests
   modVCF_pdf_test.cpp
+  ContactExports_pdf_test.cpp
   LIBS cardpress_test_support)

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ConversionHarness.h"
+#include "PdfInfo.h"
+#include "PdfProbe.h"
+#include "Sandbox.h"
+#include "browser/DocumentPageLoader.h"
+#include "render/modVCF.h"
+
+using namespace cardpress;
+
+// Exports as phones, mail clients and web services write them, from the file to the PDFs of
+// every conversion, read back with poppler: the text in order and the photos by colour.
+
+namespace fs = std::filesystem;
+using testing_support::appearInOrder;
+using testing_support::ConversionHarness;
+using testing_support::pdfImageCentreColours;
+using testing_support::pdfText;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// The fixtures' photos are plain red, green, blue and purple.
+std::string colourName(const std::string& hex) {
+    const int red = std::stoi(hex.substr(1, 2), nullptr, 16);
+    const int green = std::stoi(hex.substr(3, 2), nullptr, 16);
+    const int blue = std::stoi(hex.substr(5, 2), nullptr, 16);
+    if (red > 100 && blue > 150 && green < 100)
+        return "purple";
+    if (red > 150 && green < 100 && blue < 100)
+        return "red";
+    if (green > 100 && red < 100 && blue < 100)
+        return "green";
+    if (blue > 150 && red < 100)
+        return "blue";
+    return hex;
+}
+
+Texts photoColours(const std::string& pdf) {
+    Texts names;
+    for (const std::string& colour : pdfImageCentreColours(pdf))
+        names.push_back(colourName(colour));
+    return names;
+}
+
+struct ContactPdf {
+    std::string file; // in the output folder, and the PDF's title without ".pdf"
+    Texts text;       // in this order
+    Texts photos = {};
+};
+
+struct Boxes {
+    bool names = false, addresses = false, phones = false, emails = false;
+};
+
+struct ExportCase {
+    const char* fixture;
+    // One VCF to one PDF: each contact's PDF, in the order written.
+    std::vector<ContactPdf> eachContact;
+    // Many VCFs to one PDF as a list.
+    Texts list;
+    Texts listPhotos;
+    // The same as a table, with these boxes ticked so that its cells stay readable.
+    Boxes tableBoxes;
+    Texts table;
+    // The file holds no contact and is named in the one message of each run.
+    bool holdsNone = false;
+    // The contacts have no name; their PDFs take the file's.
+    bool namedAfterTheFile = false;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.fixture;
+}
+
+class ContactExports : public ::testing::TestWithParam<ExportCase> {
+protected:
+    std::string addSource(ConversionHarness& h) const { return h.addFixture(GetParam().fixture); }
+
+    void expectMessages(const ConversionHarness& h, const std::string& source) const {
+        EXPECT_EQ(h.dialogs.texts(),
+                  GetParam().holdsNone ? Texts{source + " holds no contact."} : Texts{});
+    }
+};
+
+TEST_P(ContactExports, OneVcfToOnePdfGivesEachContactItsOwnPdf) {
+    const ExportCase& c = GetParam();
+    ConversionHarness h{cardpress::makeDocumentPageLoader};
+    const std::string source = addSource(h);
+    modVCF::ConvertVCFFileToPDF(h.context, source);
+    expectMessages(h, source);
+
+    Texts expectedPdfs;
+    for (const ContactPdf& contact : c.eachContact)
+        expectedPdfs.push_back(h.outDir + "/" + contact.file);
+    ASSERT_EQ(h.context.producedPdfs, expectedPdfs);
+    for (const ContactPdf& contact : c.eachContact) {
+        const std::string pdf = h.outDir + "/" + contact.file;
+        ASSERT_TRUE(fs::exists(pdf)) << pdf;
+        const std::string text = pdfText(pdf);
+        EXPECT_TRUE(appearInOrder(text, contact.text)) << contact.file << ":\n" << text;
+        EXPECT_EQ(photoColours(pdf), contact.photos) << contact.file;
+        if (!c.namedAfterTheFile)
+            EXPECT_EQ(testing_support::pdfInfo(pdf).title, fs::path(contact.file).stem().string());
+    }
+}
+
+TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInAList) {
+    const ExportCase& c = GetParam();
+    ConversionHarness h{cardpress::makeDocumentPageLoader};
+    const std::string source = addSource(h);
+    h.list(source);
+    modVCF::ConvertVCFToOnePDF(h.context, "");
+    expectMessages(h, source);
+    const std::string pdf = h.outDir + "/contacts.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = pdfText(pdf);
+    EXPECT_TRUE(appearInOrder(text, c.list)) << text;
+    EXPECT_EQ(photoColours(pdf), c.listPhotos);
+}
+
+TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInATable) {
+    const ExportCase& c = GetParam();
+    ConversionHarness h{cardpress::makeDocumentPageLoader};
+    h.view.names = c.tableBoxes.names;
+    h.view.addresses = c.tableBoxes.addresses;
+    h.view.phones = c.tableBoxes.phones;
+    h.view.emails = c.tableBoxes.emails;
+    const std::string source = addSource(h);
+    h.list(source);
+    modVCF::ConvertVCFToTable(h.context, "");
+    expectMessages(h, source);
+    const std::string pdf = h.outDir + "/contacts.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    // Kept in its physical layout, a table's rows come out as lines in order.
+    const std::string text = testing_support::pdfLayoutText(pdf);
+    EXPECT_TRUE(appearInOrder(text, c.table)) << text;
+    EXPECT_TRUE(testing_support::pdfImages(pdf).empty());
+}
+
+const ExportCase Exports[] = {
+    // Quoted-printable in UTF-8 and ISO-8859-1, soft line breaks, an indented photo.
+    {.fixture = "android-2.1-quoted-printable.vcf",
+     .eachContact =
+         {{"\u00c9milie Dupont.pdf",
+           {"Display Name: \u00c9milie Dupont", "Home Address 1: 12 rue de la R\u00e9publique",
+            "Home City: Saint-\u00c9tienne", "Home Country: France", "Home Postal: 42000",
+            "Home Phones: +33 1 55 50 04 56", "Mobile No: +33 6 55 50 01 23",
+            "Email(s): emilie.dupont@example.fr"},
+           {"red"}},
+          {"J\u00fcrgen M\u00fcller.pdf",
+           {"Display Name: J\u00fcrgen M\u00fcller", "Business Phones: +49 30 5550 1234"}}},
+     .list = {"Display Name: \u00c9milie Dupont", "Home City: Saint-\u00c9tienne",
+              "Display Name: J\u00fcrgen M\u00fcller"},
+     .listPhotos = {"red"},
+     .tableBoxes = {.names = true},
+     .table = {"\u00c9milie", "Dupont", "J\u00fcrgen", "M\u00fcller"}},
+    // A photo header with its parameters in another order, an escaped comma.
+    {.fixture = "ios-3.0-photo.vcf",
+     .eachContact = {{"Adaeze Okonkwo.pdf",
+                      {"Display Name: Adaeze Okonkwo", "Title: Paediatrician",
+                       "Business Address 1: 14 Marina Road, Block C", "Business City: Lagos",
+                       "Mobile No: +234 803 555 0142", "Email(s): adaeze@harbour-clinic.example"},
+                      {"green"}}},
+     .list = {"Display Name: Adaeze Okonkwo", "Business Address 1: 14 Marina Road, Block C"},
+     .listPhotos = {"green"},
+     .tableBoxes = {.names = true, .addresses = true},
+     .table = {"Adaeze", "Okonkwo", "Marina", "Lagos", "Nigeria"}},
+    // tel: numbers and data: photos in JPEG and PNG.
+    {.fixture = "vcard-4.0-tel-and-data-photos.vcf",
+     .eachContact = {{"Lena Fischer.pdf",
+                      {"Display Name: Lena Fischer", "Business Phones: +49-30-555-0100",
+                       "Mobile No: +49-170-555-0199"},
+                      {"red"}},
+                     {"Omar Haddad.pdf",
+                      {"Display Name: Omar Haddad", "Home Phones: +961-1-555-010"},
+                      {"purple"}}},
+     .list = {"Display Name: Lena Fischer", "Mobile No: +49-170-555-0199",
+              "Display Name: Omar Haddad", "Home Phones: +961-1-555-010"},
+     .listPhotos = {"red", "purple"},
+     .tableBoxes = {.phones = true},
+     .table = {"+961-1-555-010"}},
+    {.fixture = "folded-escaped-address.vcf",
+     .eachContact = {{"Karin Lindqvist.pdf",
+                      {"Display Name: Karin Lindqvist", "Organization: Lindqvist, Berg & Partners",
+                       "Business Address 1: Building 4, floor 2",
+                       "Business Address 2: Storgatan 12 Backyard entrance",
+                       "Business State: Sk\u00e5ne", "Business City: Malm\u00f6",
+                       "Business Country: Sweden", "Business Postal: 211 34"}}},
+     .list = {"Business Address 1: Building 4, floor 2", "Business City: Malm\u00f6",
+              "Business Country: Sweden"},
+     .tableBoxes = {.addresses = true},
+     .table = {"Backyard", "Sk\u00e5ne", "Malm\u00f6", "Sweden", "211"}},
+    {.fixture = "three-cards.vcf",
+     .eachContact = {{"Ann Lee.pdf", {"Display Name: Ann Lee", "Home Phones: 111"}, {"red"}},
+                     {"Ben Roe.pdf", {"Display Name: Ben Roe", "Home Phones: 222"}},
+                     {"Cy Sato.pdf",
+                      {"Display Name: Cy Sato", "Email(s): cy@example.com"},
+                      {"blue"}}},
+     .list = {"Display Name: Ann Lee", "Email(s): ann@example.com", "Display Name: Ben Roe",
+              "Email(s): ben@example.com", "Display Name: Cy Sato", "Email(s): cy@example.com"},
+     .listPhotos = {"red", "blue"},
+     .tableBoxes = {.names = true, .emails = true},
+     .table = {"Ann", "ann@example.com", "Ben", "ben@example.com", "Cy", "cy@example.com"}},
+    // Photos given by address, and properties with parameters.
+    {.fixture = "web-export-photo-address.vcf",
+     .eachContact = {{"Sof\u00eda Romero.pdf",
+                      {"Display Name: Sof\u00eda Romero", "Nickname: Sofi", "Birthday: 1988-06-21",
+                       "Role: Direcci\u00f3n de obra", "Title: Ingeniera de Caminos",
+                       "Email(s): sofia.romero@example.es"}},
+                     {"Tom\u00e1s Ruiz.pdf",
+                      {"Display Name: Tom\u00e1s Ruiz", "Email(s): tomas@example.es"}}},
+     .list = {"Display Name: Sof\u00eda Romero", "Display Name: Tom\u00e1s Ruiz"},
+     .tableBoxes = {.names = true},
+     .table = {"Sof\u00eda", "Sofi", "Tom\u00e1s"}},
+    {.fixture = "japanese-name.vcf",
+     .eachContact = {{"\u592a\u90ce \u5c71\u7530.pdf",
+                      {"Display Name: \u592a\u90ce \u5c71\u7530",
+                       "Organization: \u682a\u5f0f\u4f1a\u793e\u30b5\u30f3\u30d7\u30eb",
+                       "Mobile No: 090-5555-0123"}}},
+     .list = {"Display Name: \u592a\u90ce \u5c71\u7530"},
+     .tableBoxes = {.names = true},
+     .table = {"\u592a\u90ce", "\u5c71\u7530"}},
+    {.fixture = "notes.txt", .holdsNone = true},
+    // Quoted parameter values holding ":", ";" and ",".
+    {.fixture = "vcard-4.0-quoted-parameters.vcf",
+     .eachContact = {{"Sherlock Holmes.pdf",
+                      {"Display Name: Sherlock Holmes", "Home Address 1: 221B Baker Street",
+                       "Home City: London", "Home Country: United Kingdom", "Home Postal: NW1",
+                       "Mobile No: +44-555-555-6666"}}},
+     .list = {"Home Address 1: 221B Baker Street", "Mobile No: +44-555-555-6666"},
+     .tableBoxes = {.addresses = true},
+     .table = {"221B", "London", "Kingdom", "NW1"}},
+    // Contacts without a name take the name of their file.
+    {.fixture = "unnamed-cards.vcf",
+     .eachContact = {{"unnamed-cards.pdf", {"Email(s): first@example.com"}},
+                     {"unnamed-cards (2).pdf", {"Email(s): second@example.com"}}},
+     .list = {"Email(s): first@example.com", "Email(s): second@example.com"},
+     .tableBoxes = {.emails = true},
+     .table = {"first@example.com", "second@example.com"},
+     .namedAfterTheFile = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ContactExports, ::testing::ValuesIn(Exports), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.fixture))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+} // namespace

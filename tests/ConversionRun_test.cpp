@@ -3,6 +3,7 @@
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
+#include "FakeServices.h"
 #include "RecordingPageLoader.h"
 #include "Sandbox.h"
 #include "core/AppError.h"
@@ -25,19 +26,11 @@ std::string number(double value) {
     return text;
 }
 
-class ConversionRunTest : public ::testing::Test {
+class ConversionRunTest : public ::testing::Test, public testing_support::FakeServices {
 protected:
     ConversionRunTest()
-        : dir(testing_support::makeTempDir("run")), registry(dir + "/registry.ini"),
-          browser(registry, printers), services{.dialogs = dialogs,
-                                                .settings = settings,
-                                                .printers = printers,
-                                                .registry = registry,
-                                                .shell = shell,
-                                                .cursorPosition = cursorPosition,
-                                                .clock = clock,
-                                                .browser = browser},
-          run(services, recordingRoutines()) {
+        : FakeServices(testing_support::makeTempDir("run")), browser(registry, printers),
+          services(servicesWith(browser)), run(services, recordingRoutines()) {
         view.folder = dir;
         view.tableCheck = 1;
         // One log of everything the run shows.
@@ -64,14 +57,6 @@ protected:
         return {note("file"), note("onePdf"), note("table")};
     }
 
-    std::string dir;
-    FakeDialogs dialogs;
-    testing_support::FakePrinters printers;
-    cardpress::RegistryStore registry;
-    testing_support::FakeClock clock;
-    cardpress::MemorySettings settings;
-    testing_support::FakeShell shell;
-    testing_support::FakeCursorPosition cursorPosition;
     testing_support::RecordingPageLoader browser;
     cardpress::Services services;
     modVCF::PlainRunView view;

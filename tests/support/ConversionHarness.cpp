@@ -11,17 +11,9 @@ namespace fs = std::filesystem;
 namespace testing_support {
 
 ConversionHarness::ConversionHarness(LoaderFactory makeLoader)
-    : dir(makeTempDir("convert")), outDir(dir + "/out"), registry(dir + "/registry.ini"),
-      recorder(registry, printers),
+    : FakeServices(makeTempDir("convert")), outDir(dir + "/out"), recorder(registry, printers),
       document(makeLoader ? makeLoader(printers, registry, dialogs) : nullptr),
-      bundle{.dialogs = dialogs,
-             .settings = settings,
-             .printers = printers,
-             .registry = registry,
-             .shell = shell,
-             .cursorPosition = cursorPosition,
-             .clock = clock,
-             .browser = document ? *document : static_cast<cardpress::PageLoader&>(recorder)},
+      bundle(servicesWith(document ? *document : static_cast<cardpress::PageLoader&>(recorder))),
       context{.view = view, .services = bundle} {
     fs::create_directories(outDir);
     view.chooseFolder(outDir);

@@ -8,6 +8,7 @@
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
+#include "FakeServices.h"
 #include "RecordingPageLoader.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -28,7 +29,7 @@ using LoaderFactory = std::unique_ptr<cardpress::PageLoader> (*)(cardpress::Prin
 // One conversion run's world for a test: a fresh folder, the registry store in it, the fake
 // dialogs, printers (the PDF writer installed) and clock, a browser control (the recording
 // one, or one the factory makes) and the window's controls, saving to <dir>/out.
-struct ConversionHarness {
+struct ConversionHarness : FakeServices {
     explicit ConversionHarness(LoaderFactory makeLoader = nullptr);
 
     // Copies a fixture into <dir>/<subfolder>, under its own name or the one given.
@@ -37,15 +38,7 @@ struct ConversionHarness {
     // Adds the path to the file list.
     void list(const std::string& path) { view.rows.push_back(path); }
 
-    std::string dir;
     std::string outDir;
-    cardpress::RegistryStore registry;
-    FakePrinters printers;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    cardpress::MemorySettings settings;
-    FakeShell shell;
-    FakeCursorPosition cursorPosition;
     RecordingPageLoader recorder;
     std::unique_ptr<cardpress::PageLoader> document;
     cardpress::Services bundle;

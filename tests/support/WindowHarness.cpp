@@ -35,23 +35,8 @@ private:
 
 } // namespace
 
-void RecordingSettings::write(const std::string& key, const std::string& value) {
-    m_writes.emplace_back(key, value);
-    MemorySettings::write(key, value);
-}
-
-std::vector<std::string> RecordingSettings::writesOf(const std::string& key) const {
-    std::vector<std::string> values;
-    for (const auto& [writtenKey, value] : m_writes) {
-        if (writtenKey == key)
-            values.push_back(value);
-    }
-    return values;
-}
-
 WindowHarness::WindowHarness()
-    : dir(makeTempDir("window")), outDir(dir + "/out"), registry(dir + "/registry.ini"),
-      recorder(registry, printers) {
+    : FakeServices(makeTempDir("window")), outDir(dir + "/out"), recorder(registry, printers) {
     std::filesystem::create_directories(outDir);
     std::filesystem::create_directories(dir + "/in");
 }
@@ -63,15 +48,7 @@ Form1& WindowHarness::open() {
         browser = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     else
         browser = std::make_unique<ObservingPageLoader>(*this);
-    const cardpress::Services services{.dialogs = dialogs,
-                                       .settings = settings,
-                                       .printers = printers,
-                                       .registry = registry,
-                                       .shell = shell,
-                                       .cursorPosition = cursorPosition,
-                                       .clock = clock,
-                                       .browser = *browser};
-    window = std::make_unique<Form1>(services, false);
+    window = std::make_unique<Form1>(servicesWith(*browser), false);
     window->show();
     return *window;
 }

@@ -1,0 +1,33 @@
+#include "FakeServices.h"
+
+namespace cardpress::testing_support {
+
+void RecordingSettings::write(const std::string& key, const std::string& value) {
+    m_writes.emplace_back(key, value);
+    MemorySettings::write(key, value);
+}
+
+std::vector<std::string> RecordingSettings::writesOf(const std::string& key) const {
+    std::vector<std::string> values;
+    for (const auto& [writtenKey, value] : m_writes) {
+        if (writtenKey == key)
+            values.push_back(value);
+    }
+    return values;
+}
+
+FakeServices::FakeServices(std::string folder)
+    : dir(std::move(folder)), registry(dir + "/registry.ini") {}
+
+cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser) {
+    return {.dialogs = dialogs,
+            .settings = settings,
+            .printers = printers,
+            .registry = registry,
+            .shell = shell,
+            .cursorPosition = cursorPosition,
+            .clock = clock,
+            .browser = browser};
+}
+
+} // namespace cardpress::testing_support

@@ -60,15 +60,15 @@ struct Boxes {
 };
 
 struct ExportCase {
-    const char* fixture;
+    const char* fixture = "";
     // One VCF to one PDF: each contact's PDF, in the order written.
-    std::vector<ContactPdf> eachContact;
+    std::vector<ContactPdf> eachContact = {};
     // Many VCFs to one PDF as a list.
-    Texts list;
-    Texts listPhotos;
+    Texts list = {};
+    Texts listPhotos = {};
     // The same as a table, with these boxes ticked so that its cells stay readable.
-    Boxes tableBoxes;
-    Texts table;
+    Boxes tableBoxes = {};
+    Texts table = {};
     // The file holds no contact and is named in the one message of each run.
     bool holdsNone = false;
     // The contacts have no name; their PDFs take the file's.
@@ -106,8 +106,9 @@ TEST_P(ContactExports, OneVcfToOnePdfGivesEachContactItsOwnPdf) {
         const std::string text = pdfText(pdf);
         EXPECT_TRUE(appearInOrder(text, contact.text)) << contact.file << ":\n" << text;
         EXPECT_EQ(photoColours(pdf), contact.photos) << contact.file;
-        if (!c.namedAfterTheFile)
+        if (!c.namedAfterTheFile) {
             EXPECT_EQ(testing_support::pdfInfo(pdf).title, fs::path(contact.file).stem().string());
+        }
     }
 }
 

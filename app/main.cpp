@@ -1,15 +1,19 @@
 #include "Console.h"
+#include "QtMessages.h"
 #include "RealServices.h"
+#include "RuntimeFolder.h"
 #include "app/BatchConvert.h"
 #include "app/CommandLine.h"
 #include "app/StreamDialogs.h"
 #include "core/AppError.h"
+#include "core/Version.h"
 #include "platform/Settings.h"
 #include "ui/Form1.h"
 #include "ui/GivenPaths.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdlib>
 #include <iostream>
@@ -32,10 +36,10 @@ int runWindow(const std::vector<std::string>& paths) {
 }
 
 // A conversion without a window reads and writes no setting of the window: its settings
-// store lives in memory only.
+// store lives in memory only, and its paper goes to the PDF writer, not into the registry.
 int runBatch(const BatchConvert::Request& request) {
-    StreamDialogs dialogs = BatchConvert::makeDialogs(std::cerr);
-    RealServices real(dialogs, std::make_unique<cardpress::MemorySettings>());
+    StreamDialogs dialogs = BatchConvert::makeDialogs(std::cerr, request.quiet);
+    RealServices real(dialogs, std::make_unique<cardpress::MemorySettings>(), request.paper);
     std::ostream* progress = Console::standardErrorIsTerminal() ? &std::cerr : nullptr;
     return BatchConvert::run(request, real.services(), dialogs, {std::cout, progress});
 }
@@ -54,8 +58,12 @@ std::vector<std::string> argumentsAfterProgramName() {
 
 int main(int argc, char* argv[]) {
     using namespace cardpress;
+    QtMessages::route();
+    provideRuntimeFolder();
     CommandLine::preferOffscreenWithoutWindow(argc, argv);
     QApplication app(argc, argv);
+    // The desktop entry's name (packaging/), so the desktop shows the window with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.cardpress.Cardpress"));
     CommandLine::Arguments arguments;
     try {
         arguments = CommandLine::parse(argumentsAfterProgramName());
@@ -66,6 +74,9 @@ int main(int argc, char* argv[]) {
     switch (arguments.action) {
     case CommandLine::Action::ShowHelp:
         std::cout << CommandLine::usageText();
+        return EXIT_SUCCESS;
+    case CommandLine::Action::ShowVersion:
+        std::cout << ProgramNameAndVersion << '\n';
         return EXIT_SUCCESS;
     case CommandLine::Action::Convert:
         return runBatch(arguments.request);

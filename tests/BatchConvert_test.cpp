@@ -46,7 +46,7 @@ protected:
     int convert(const BatchConvert::Request& request) {
         stdoutText.str("");
         stderrText.str("");
-        StreamDialogs dialogs = BatchConvert::makeDialogs(stderrText);
+        StreamDialogs dialogs = BatchConvert::makeDialogs(stderrText, request.quiet);
         const auto browser = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
         cardpress::Services services{.dialogs = dialogs,
                                      .settings = settings,
@@ -101,8 +101,8 @@ TEST_P(BatchConvertModes, WritesThePdfsOfTheModeAndNamesEach) {
     for (const std::string& pdf : c.pdfs)
         expectedPdfs.push_back(dir + "/" + pdf);
     EXPECT_EQ(outLines(), expectedPdfs);
-    EXPECT_EQ(errLines(), (Lines{"Processing: ann.vcf (1 of 2)", "Processing: bo.vcf (2 of 2)",
-                                 "Cardpress: Done."}));
+    EXPECT_EQ(errLines(), (Lines{"cardpress: Processing: ann.vcf (1 of 2)",
+                                 "cardpress: Processing: bo.vcf (2 of 2)", "cardpress: Done."}));
     std::string text;
     for (const std::string& pdf : expectedPdfs)
         text += testing_support::pdfText(pdf);
@@ -138,7 +138,7 @@ TEST_F(BatchConvertTest, AFolderGivesAllItsFilesAndTheTickedFiltersApply) {
     const std::string text = testing_support::pdfText(out + "/contacts.pdf");
     EXPECT_NE(text.find("ann@example.com"), std::string::npos) << text;
     EXPECT_EQ(text.find("555 0100"), std::string::npos) << "a phone number despite the filter";
-    EXPECT_EQ(errLines(), Lines{"Cardpress: Done."});
+    EXPECT_EQ(errLines(), Lines{"cardpress: Done."});
 }
 
 TEST_F(BatchConvertTest, AMissingInputIsReportedAndTheRestConverted) {
@@ -146,7 +146,7 @@ TEST_F(BatchConvertTest, AMissingInputIsReportedAndTheRestConverted) {
     EXPECT_EQ(convert(batchRequest({missing, ann})), BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), Lines{cards + "/Ann Lee.pdf"});
     EXPECT_EQ(errLines(),
-              (Lines{"Cardpress: File or folder not found: " + missing, "Cardpress: Done."}));
+              (Lines{"cardpress: File or folder not found: " + missing, "cardpress: Done."}));
 }
 
 // Every contact of a file gets its PDF; a file holding none is named and the run goes on.
@@ -159,14 +159,14 @@ TEST_F(BatchConvertTest, EachContactOfAFileIsWrittenAndAFileWithoutOneIsNamed) {
               BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), (Lines{out + "/Ann Lee.pdf", out + "/Ben Roe.pdf"}));
     EXPECT_EQ(errLines(),
-              (Lines{"Cardpress: " + notes + " holds no contact.", "Cardpress: Done."}));
+              (Lines{"cardpress: " + notes + " holds no contact.", "cardpress: Done."}));
 }
 
 TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
     EXPECT_EQ(convert(batchRequest({ann}, Mode::OneVcfToOnePdf, dir + "/nowhere")),
               BatchConvert::SomethingReported);
     EXPECT_TRUE(outLines().empty());
-    EXPECT_EQ(errLines(), Lines{"Cardpress: Folder does not exist. Please select another folder."});
+    EXPECT_EQ(errLines(), Lines{"cardpress: Folder does not exist. Please select another folder."});
     EXPECT_FALSE(fs::exists(cards + "/Ann Lee.pdf"));
 }
 
@@ -178,11 +178,10 @@ TEST_F(BatchConvertTest, APdfThatCannotBeWrittenIsReportedAndNotListed) {
     EXPECT_EQ(outLines(), Lines{out + "/Bo Chen.pdf"});
     const Lines err = errLines();
     ASSERT_EQ(err.size(), 2u) << stderrText.str();
-    EXPECT_TRUE(err[0].starts_with("Quarnel PDF Writer: Quarnel PDF Writer could not write the "
-                                   "file " +
-                                   out + "/Ann Lee.pdf: "))
+    EXPECT_TRUE(err[0].starts_with("cardpress: Quarnel PDF Writer could not write the file " + out +
+                                   "/Ann Lee.pdf: "))
         << err[0];
-    EXPECT_EQ(err[1], "Cardpress: Done.");
+    EXPECT_EQ(err[1], "cardpress: Done.");
 }
 
 TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
@@ -198,10 +197,70 @@ TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
         << stderrText.str();
 }
 
+// A message that names no file of its own names the file being converted.
+TEST_F(BatchConvertTest, APhotoThatCannotBeDecodedIsReportedWithTheFileItIsIn) {
+    const std::string iris = cards + "/iris.vcf";
+    fs::copy_file(testing_support::fixturePath("broken-photo.vcf"), iris);
+    EXPECT_EQ(convert(batchRequest({ann, iris}, Mode::ManyVcfsToOnePdf, out)),
+              BatchConvert::SomethingReported);
+    EXPECT_EQ(outLines(), Lines{out + "/contacts.pdf"});
+    const Lines err = errLines();
+    ASSERT_EQ(err.size(), 2u) << stderrText.str();
+    EXPECT_TRUE(err[0].starts_with("cardpress: " + iris + ": Application Error: ")) << err[0];
+    EXPECT_EQ(err[1], "cardpress: Done.");
+}
+
+// Valid Base64 whose bytes are no picture: the PDF is written with an empty box, and the one
+// report says so; no library warning stands in for it.
+TEST_F(BatchConvertTest, APhotoThatIsNoPictureIsOneReportNamingThePdf) {
+    const std::string una = cards + "/una.vcf";
+    fs::copy_file(testing_support::fixturePath("photo-not-a-picture.vcf"), una);
+    EXPECT_EQ(convert(batchRequest({una}, Mode::OneVcfToOnePdf, out)),
+              BatchConvert::SomethingReported);
+    const std::string pdf = out + "/Una Known.pdf";
+    EXPECT_EQ(outLines(), Lines{pdf});
+    const Lines err = errLines();
+    ASSERT_EQ(err.size(), 2u) << stderrText.str();
+    EXPECT_TRUE(err[0].starts_with("cardpress: The photo ")) << err[0];
+    EXPECT_TRUE(err[0].ends_with(" could not be read as a picture, so " + pdf +
+                                 " shows an empty box in its place."))
+        << err[0];
+    EXPECT_EQ(err[1], "cardpress: Done.");
+}
+
+TEST_F(BatchConvertTest, QuietLeavesOutProgressAndDoneButNotReports) {
+    showProgress = true;
+    BatchConvert::Request request = batchRequest({ann, cards + "/gone.vcf"});
+    request.quiet = true;
+    EXPECT_EQ(convert(request), BatchConvert::SomethingReported);
+    EXPECT_EQ(outLines(), Lines{cards + "/Ann Lee.pdf"});
+    EXPECT_EQ(errLines(), Lines{"cardpress: File or folder not found: " + cards + "/gone.vcf"});
+}
+
+TEST_F(BatchConvertTest, OpenShowsEachPdfWrittenWithTheViewerAfterTheRun) {
+    BatchConvert::Request request = batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out);
+    request.openPdfs = true;
+    EXPECT_EQ(convert(request), BatchConvert::AllWritten);
+    EXPECT_EQ(shell.opened(), (Lines{out + "/Ann Lee.pdf", out + "/Bo Chen.pdf"}));
+    EXPECT_EQ(errLines(), Lines{"cardpress: Done."});
+}
+
+TEST_F(BatchConvertTest, OpenOnADesktopWithoutAViewerIsReported) {
+    shell.setHasHandler(false);
+    BatchConvert::Request request = batchRequest({ann}, Mode::ManyVcfsToTable, out);
+    request.openPdfs = true;
+    EXPECT_EQ(convert(request), BatchConvert::SomethingReported);
+    EXPECT_EQ(outLines(), Lines{out + "/contacts.pdf"});
+    EXPECT_EQ(errLines(), (Lines{"cardpress: Done.",
+                                 "cardpress: The PDF file " + out +
+                                     "/contacts.pdf could not be opened: the desktop has no "
+                                     "viewer for it."}));
+}
+
 TEST_F(BatchConvertTest, NothingToConvertIsReported) {
     fs::create_directories(dir + "/empty");
     EXPECT_EQ(convert(batchRequest({dir + "/empty"})), BatchConvert::SomethingReported);
-    EXPECT_EQ(errLines(), Lines{"Cardpress: No files added."});
+    EXPECT_EQ(errLines(), Lines{"cardpress: No files added."});
 }
 
 } // namespace

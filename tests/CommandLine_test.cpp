@@ -15,6 +15,7 @@ using namespace cardpress;
 
 using BatchConvert::FieldChoice;
 using BatchConvert::Mode;
+using cardpress::Paper;
 using CommandLine::Action;
 using testing_support::batchRequest;
 
@@ -46,6 +47,16 @@ CommandLine::Arguments convert(BatchConvert::Request request) {
     return {.action = Action::Convert, .request = std::move(request)};
 }
 
+BatchConvert::Request withRunOptions(BatchConvert::Request request, Paper paper, bool openPdfs,
+                                     bool quiet) {
+    request.paper = paper;
+    request.openPdfs = openPdfs;
+    request.quiet = quiet;
+    return request;
+}
+
+const CommandLine::Arguments showVersion{.action = Action::ShowVersion, .request = {}};
+
 class CommandLineGood : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(CommandLineGood, SaysWhatTheProgramDoes) {
@@ -71,13 +82,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--convert", "--mode=many", "--only=names,addresses,phones,emails", "/a.vcf"},
                  convert(batchRequest({"/a.vcf"}, Mode::ManyVcfsToOnePdf, std::nullopt,
                                       FieldChoice{true, true, true, true}))},
-        GoodCase{"AfterADoubleDashEverythingIsAPath",
-                 {"--convert", "--", "--out", "-"},
-                 convert(batchRequest({full("--out"), full("-")}))},
+        GoodCase{"PaperOpenAndQuiet",
+                 {"--convert", "--paper", "letter", "--open", "--quiet", "/a.vcf"},
+                 convert(withRunOptions(batchRequest({"/a.vcf"}), Paper::Letter, true, true))},
+        GoodCase{"PaperInCapitalsAfterAnEqualsSign",
+                 {"--convert", "--paper=A4", "/a.vcf"},
+                 convert(withRunOptions(batchRequest({"/a.vcf"}), Paper::A4, false, false))},
+        GoodCase{"ASwitchGivenTwiceIsGivenOnce",
+                 {"--convert", "--quiet", "/a.vcf", "--quiet"},
+                 convert(withRunOptions(batchRequest({"/a.vcf"}), Paper::Locale, false, true))},
+        GoodCase{
+            "AfterADoubleDashEverythingIsAPath",
+            {"--convert", "--", "--out", "-", "--quiet", "--version"},
+            convert(batchRequest({full("--out"), full("-"), full("--quiet"), full("--version")}))},
         GoodCase{"HelpWinsOverEverythingElse",
-                 {"--convert", "--mode", "bogus", "--help"},
+                 {"--convert", "--mode", "bogus", "--version", "--help"},
                  {.action = Action::ShowHelp, .request = {}}},
-        GoodCase{"ShortHelp", {"-h"}, {.action = Action::ShowHelp, .request = {}}}),
+        GoodCase{"ShortHelp", {"-h"}, {.action = Action::ShowHelp, .request = {}}},
+        GoodCase{"Version", {"--version"}, showVersion},
+        GoodCase{
+            "VersionWinsOverWrongArguments", {"--convert", "--bogus", "--version"}, showVersion}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -126,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--only needs a comma-separated list of names, addresses, phones, emails"},
         BadCase{"OptionTwice",
                 {"--convert", "--mode", "one", "--mode=many", "/a"},
-                "--mode is given more than once"}),
+                "--mode is given more than once"},
+        BadCase{"UnknownPaper",
+                {"--convert", "--paper", "legal", "/a"},
+                "unknown paper \"legal\" (a4 or letter)"},
+        BadCase{"SwitchWithAValue", {"--convert", "--open=yes", "/a"}, "--open takes no value"},
+        BadCase{"SwitchWithoutConvert", {"--quiet", "/a"}, "--quiet is an option of --convert"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineUsage, WrongArgumentsNameTheProblemThenTheUsage) {
@@ -156,6 +185,10 @@ TEST(CommandLineOffscreen, ThePlatformIsOffscreenOnlyWhenNoWindowIsWanted) {
         {{"cardpress", "--bogus"}, nullptr, nullptr, "offscreen"},
         {{"cardpress", "/a.vcf"}, nullptr, nullptr, nullptr},
         {{"cardpress", "--convert", "/a"}, nullptr, "xcb", "xcb"},
+        {{"cardpress", "--version"}, ":0", nullptr, "offscreen"},
+        // Only the desktop's platform hands a PDF to the viewer; without a display there is none.
+        {{"cardpress", "--convert", "--open", "/a"}, ":0", nullptr, nullptr},
+        {{"cardpress", "--convert", "--open", "/a"}, nullptr, nullptr, "offscreen"},
     };
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");

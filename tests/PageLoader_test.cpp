@@ -159,6 +159,22 @@ TEST_F(PageLoaderTest, ABrokenPhotoIsOneReportNamingItAndThePdf) {
     EXPECT_EQ(m_dialogs.lastMessage().icon, cardpress::MsgIcon::Exclamation);
 }
 
+// PNG photos are read with libpng's checked reading: a whole one is printed, a damaged one is
+// reported like any picture that cannot be read.
+TEST_F(PageLoaderTest, APngPhotoIsPrintedAndADamagedOneReported) {
+    const std::string png = testing_support::fixturePath("photo-purple-8x8.png");
+    const std::string whole = testing_support::readFileBytes(png);
+    testing_support::writeFileBytes(m_folder + "/damaged.png", whole.substr(0, whole.size() / 2));
+    const std::string pdf = printPage(
+        "<html><body>" + crlf + pictureLine(png) + "Display Name: Ann<br>" + crlf +
+        pictureLine(m_folder + "/damaged.png") + "Display Name: Bo<br>" + crlf + "</body></html>");
+    ASSERT_EQ(testing_support::pdfImages(pdf).size(), 1u);
+    EXPECT_EQ(m_dialogs.texts(),
+              std::vector<std::string>{"The photo " + m_folder +
+                                       "/damaged.png could not be read as a picture, so " + pdf +
+                                       " shows an empty box in its place."});
+}
+
 TEST_F(PageLoaderTest, WrapsLongLinesAtBlanksAndBreaksOnlyWordsWiderThanALine) {
     std::string words;
     for (int i = 0; i < 150; ++i)

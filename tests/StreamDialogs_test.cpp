@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,14 +54,14 @@ TEST(StreamDialogsAnswers, NobodyAnswersSoQuestionsAreNoAndDialogsCancelled) {
     EXPECT_EQ(dialogs.reportCount(), 6);
     const std::string suffix = " (no answer in a run without a window)";
     const std::vector<std::string> expected = {
-        "Cardpress: Done.",
-        "Cardpress: Open the folder? - answered No" + suffix,
-        "Cardpress: Save PDF File As - cancelled" + suffix,
-        "Cardpress: Extension? - cancelled" + suffix,
-        "Cardpress: Add File(s) - cancelled" + suffix,
-        "Cardpress: Please select folder: - cancelled" + suffix,
-        "Application Error: Path not found; in Cardpress2021/08/31.modVCF.DoItByFile at line "
-        "104; Please email screenshot of this message to " +
+        "cardpress: Done.",
+        "cardpress: Open the folder? - answered No" + suffix,
+        "cardpress: Save PDF File As - cancelled" + suffix,
+        "cardpress: Extension? - cancelled" + suffix,
+        "cardpress: Add File(s) - cancelled" + suffix,
+        "cardpress: Please select folder: - cancelled" + suffix,
+        "cardpress: Application Error: Path not found; in Cardpress2021/08/31.modVCF.DoItByFile "
+        "at line 104; Please email screenshot of this message to " +
             std::string(cardpress::SupportEmail),
     };
     EXPECT_EQ(dialogs.lines(), expected);
@@ -68,6 +69,44 @@ TEST(StreamDialogsAnswers, NobodyAnswersSoQuestionsAreNoAndDialogsCancelled) {
     for (const std::string& line : expected)
         written += line + "\n";
     EXPECT_EQ(err.str(), written);
+}
+
+// Each line starts with the program's name; a message naming no path of its own names the file
+// being converted; a caption other than the program's, and not repeated by the text, stays.
+TEST(StreamDialogsLine, NamesTheProgramThenTheFileTheMessageIsAbout) {
+    std::ostringstream err;
+    StreamDialogs dialogs(err);
+    const auto show = [&dialogs](const std::string& text, std::optional<std::string> caption) {
+        dialogs.messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation, caption);
+        return dialogs.lines().back();
+    };
+    dialogs.setSubject("/cards/ann.vcf");
+    EXPECT_EQ(show("Bad Base64 string.\r\nin Cardpress2021/08/31.modVCF.DoItByFile at line 110",
+                   "Application Error"),
+              "cardpress: /cards/ann.vcf: Application Error: Bad Base64 string.; in "
+              "Cardpress2021/08/31.modVCF.DoItByFile at line 110");
+    EXPECT_EQ(show("Permission denied: /cards/ann.vcf", std::nullopt),
+              "cardpress: Permission denied: /cards/ann.vcf");
+    EXPECT_EQ(show("The PDF file was not created:\r\n/out/contacts.pdf", "Cardpress"),
+              "cardpress: The PDF file was not created: /out/contacts.pdf");
+    EXPECT_EQ(show("Quarnel PDF Writer could not write the file /out/a.pdf:\r\nDisk full.",
+                   "Quarnel PDF Writer"),
+              "cardpress: Quarnel PDF Writer could not write the file /out/a.pdf: Disk full.");
+    EXPECT_EQ(show("Could not write C:\\out\\a.pdf", std::nullopt),
+              "cardpress: Could not write C:\\out\\a.pdf");
+    dialogs.setSubject("");
+    EXPECT_EQ(show("Done.", std::nullopt), "cardpress: Done.");
+}
+
+TEST(StreamDialogsQuiet, InformationIsNeitherWrittenNorCountedReportsAre) {
+    std::ostringstream err;
+    StreamDialogs dialogs(err, {"Done."}, false);
+    dialogs.messageBox("Done.", MsgButtons::Ok, MsgIcon::None, std::nullopt);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(dialogs.reportCount(), 0);
+    dialogs.messageBox("No files added.", MsgButtons::Ok, MsgIcon::None, std::nullopt);
+    EXPECT_EQ(err.str(), "cardpress: No files added.\n");
+    EXPECT_EQ(dialogs.reportCount(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BatchView.h"
 #include "app/StreamDialogs.h"
+#include "platform/Desktop.h"
 #include "platform/Main.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
@@ -83,17 +84,25 @@ bool named(const StreamDialogs& dialogs, const std::string& path) {
                        [&path](const std::string& line) { return line.find(path) != line.npos; });
 }
 
-} // namespace
-
-StreamDialogs makeDialogs(std::ostream& err) {
-    return StreamDialogs(err, {DoneMessage});
+void openWithViewer(const std::vector<std::string>& pdfs, cardpress::Services& services) {
+    for (const std::string& pdf : pdfs)
+        if (!services.shell.open(pdf))
+            report(services.dialogs, "The PDF file " + pdf +
+                                         " could not be opened: the desktop has no viewer for it.");
 }
 
-int run(const Request& request, cardpress::Services& services, const StreamDialogs& reports,
+} // namespace
+
+StreamDialogs makeDialogs(std::ostream& err, bool quiet) {
+    return StreamDialogs(err, {DoneMessage}, !quiet);
+}
+
+int run(const Request& request, cardpress::Services& services, StreamDialogs& reports,
         Streams streams) {
     const fs::file_time_type startedAt = fs::file_time_type::clock::now() - TimeStampSlack;
     modVCF::PlainRunView view;
-    setUpBatchView(view, request, listedRows(services.dialogs, request.paths), streams.progress);
+    std::ostream* progress = request.quiet ? nullptr : streams.progress;
+    setUpBatchView(view, request, listedRows(services.dialogs, request.paths), progress, reports);
 
     modVCF::RunResult result;
     {
@@ -103,9 +112,11 @@ int run(const Request& request, cardpress::Services& services, const StreamDialo
     }
 
     bool allWritten = true;
+    std::vector<std::string> written;
     for (const std::string& pdf : result.producedPdfs) {
         if (writtenSince(pdf, startedAt)) {
             streams.out << pdf << '\n';
+            written.push_back(pdf);
             continue;
         }
         allWritten = false;
@@ -113,6 +124,8 @@ int run(const Request& request, cardpress::Services& services, const StreamDialo
             report(services.dialogs, "The PDF file was not written: " + pdf);
     }
     streams.out << std::flush;
+    if (request.openPdfs)
+        openWithViewer(written, services);
     return allWritten && reports.reportCount() == 0 ? AllWritten : SomethingReported;
 }
 

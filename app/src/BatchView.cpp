@@ -1,9 +1,12 @@
 #include "BatchView.h"
 
+#include "app/StreamDialogs.h"
+#include "core/Version.h"
 #include "platform/Main.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace cardpress {
@@ -12,23 +15,30 @@ namespace BatchConvert {
 
 namespace {
 
-// Every mode sets the bar once per file, before that file is converted; the rows never change
-// during a batch, so the share names the row.
-void writeProgressLine(std::ostream& progress, const std::vector<std::string>& rows,
-                       double percent) {
+// Every mode sets the bar once per file, before that file is converted, and resets it when
+// the run ends; the rows never change during a batch, so the share names the row (1-based).
+std::optional<int> rowAt(const std::vector<std::string>& rows, double percent) {
     if (percent <= 0.0 || rows.empty())
-        return;
+        return std::nullopt;
     const int count = static_cast<int>(rows.size());
-    const int row = std::clamp(static_cast<int>(std::lround(percent * count / 100.0)), 1, count);
-    progress << "Processing: " << Main::GetFileName(rows[static_cast<std::size_t>(row - 1)]) << " ("
-             << row << " of " << count << ")\n"
+    return std::clamp(static_cast<int>(std::lround(percent * count / 100.0)), 1, count);
+}
+
+const std::string& rowPath(const std::vector<std::string>& rows, int row) {
+    return rows[static_cast<std::size_t>(row - 1)];
+}
+
+void writeProgressLine(std::ostream& progress, const std::vector<std::string>& rows, int row) {
+    progress << ProgramName << ": Processing: " << Main::GetFileName(rowPath(rows, row)) << " ("
+             << row << " of " << rows.size() << ")\n"
              << std::flush;
 }
 
 } // namespace
 
 void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
-                    std::vector<std::string> rows, std::ostream* progress) {
+                    std::vector<std::string> rows, std::ostream* progress,
+                    StreamDialogs& messages) {
     view.emails = request.only.emails;
     view.phones = request.only.phones;
     view.names = request.only.names;
@@ -40,10 +50,12 @@ void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
     if (request.mode != Mode::OneVcfToOnePdf)
         view.chooseManyToOne(request.mode == Mode::ManyVcfsToTable);
     view.rows = std::move(rows);
-    if (progress)
-        view.onProgressValue = [progress, &rows = view.rows](double percent) {
-            writeProgressLine(*progress, rows, percent);
-        };
+    view.onProgressValue = [progress, &messages, &rows = view.rows](double percent) {
+        const std::optional<int> row = rowAt(rows, percent);
+        messages.setSubject(row ? rowPath(rows, *row) : std::string());
+        if (row && progress)
+            writeProgressLine(*progress, rows, *row);
+    };
 }
 
 } // namespace BatchConvert

@@ -3,6 +3,7 @@
 #include "Console.h"
 
 #include "core/AppError.h"
+#include "core/Version.h"
 
 #include <QDir>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <ranges>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -26,18 +28,35 @@ constexpr std::string_view ConvertOption = "--convert";
 constexpr std::string_view ModeOption = "--mode";
 constexpr std::string_view OnlyOption = "--only";
 constexpr std::string_view OutOption = "--out";
+constexpr std::string_view PaperOption = "--paper";
+constexpr std::string_view OpenOption = "--open";
+constexpr std::string_view QuietOption = "--quiet";
+constexpr std::string_view VersionOption = "--version";
 constexpr std::array<std::string_view, 2> HelpOptions = {"--help", "-h"};
+constexpr std::array<std::string_view, 4> ValueOptions = {ModeOption, OnlyOption, OutOption,
+                                                          PaperOption};
+// Options of --convert that take no value.
+constexpr std::array<std::string_view, 2> SwitchOptions = {OpenOption, QuietOption};
 
 [[noreturn]] void refuse(const std::string& problem) {
     throw AppError(WrongArgumentError, problem, "CommandLine.parse");
 }
 
+template <std::size_t N>
+bool isOneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 bool isHelp(std::string_view argument) {
-    return std::find(HelpOptions.begin(), HelpOptions.end(), argument) != HelpOptions.end();
+    return isOneOf(HelpOptions, argument);
+}
+
+bool isVersion(std::string_view argument) {
+    return argument == VersionOption;
 }
 
 bool isValueOption(std::string_view name) {
-    return name == ModeOption || name == OnlyOption || name == OutOption;
+    return isOneOf(ValueOptions, name);
 }
 
 // "--mode=table" and "--mode" followed by "table" name the same option.
@@ -47,7 +66,8 @@ std::string_view optionName(std::string_view argument) {
 
 bool namesProgramOption(std::string_view argument) {
     const std::string_view name = optionName(argument);
-    return isHelp(argument) || name == ConvertOption || isValueOption(name);
+    return isHelp(argument) || isVersion(argument) || name == ConvertOption ||
+           isValueOption(name) || isOneOf(SwitchOptions, name);
 }
 
 // A file or folder as the list holds it: a full path, as a drop gives it.
@@ -87,6 +107,15 @@ BatchConvert::FieldChoice fieldsNamed(const std::string& list) {
     return choice;
 }
 
+Paper paperNamed(const std::string& value) {
+    const QString name = QString::fromStdString(value).toLower();
+    if (name == u"a4")
+        return Paper::A4;
+    if (name == u"letter")
+        return Paper::Letter;
+    refuse("unknown paper \"" + value + "\" (a4 or letter)");
+}
+
 // Reads the options one by one; whatever is not an option is a path.
 class Parser {
 public:
@@ -95,6 +124,8 @@ public:
     Arguments parse() {
         if (std::any_of(m_arguments.begin(), endOfOptions(), isHelp))
             return Arguments{.action = Action::ShowHelp, .request = {}};
+        if (std::any_of(m_arguments.begin(), endOfOptions(), isVersion))
+            return Arguments{.action = Action::ShowVersion, .request = {}};
         while (m_next < m_arguments.size())
             take(m_arguments[m_next++]);
         return finish();
@@ -114,8 +145,21 @@ private:
             m_convert = true;
         else if (isValueOption(optionName(argument)))
             takeValue(std::string(optionName(argument)), valueOf(argument));
+        else if (isOneOf(SwitchOptions, optionName(argument)))
+            takeSwitch(argument);
         else
             refuse("unknown option " + argument);
+    }
+
+    void takeSwitch(const std::string& argument) {
+        const std::string name(optionName(argument));
+        if (name != argument)
+            refuse(name + " takes no value");
+        m_given.push_back(name);
+        if (name == OpenOption)
+            m_request.openPdfs = true;
+        else
+            m_request.quiet = true;
     }
 
     std::string valueOf(const std::string& argument) {
@@ -135,6 +179,8 @@ private:
             m_request.mode = modeNamed(value);
         else if (name == OnlyOption)
             m_request.only = fieldsNamed(value);
+        else if (name == PaperOption)
+            m_request.paper = paperNamed(value);
         else if (value.empty())
             refuse("--out needs a folder");
         else
@@ -182,8 +228,8 @@ bool understood(const std::vector<std::string>& arguments) {
 
 std::string usageText() {
     return "Usage: cardpress [PATH...]\n"
-           "       cardpress --convert [--mode one|many|table] [--only FIELDS] [--out DIR] "
-           "PATH...\n"
+           "       cardpress --convert [--mode one|many|table] [--only FIELDS] [--out DIR]\n"
+           "                 [--paper a4|letter] [--open] [--quiet] [--] PATH...\n"
            "\n"
            "Without --convert the window opens with the files listed. Folders are scanned for\n"
            "all their files, as a drop onto the list adds them.\n"
@@ -196,25 +242,34 @@ std::string usageText() {
            "names,addresses,phones,emails\n"
            "  --out DIR      save the PDFs in DIR (default: beside each original file; for many\n"
            "                 and table, in the first file's folder)\n"
+           "  --paper PAPER  a4 or letter (default: the paper of the locale)\n"
+           "  --open         open the PDFs written with the desktop's viewer at the end\n"
+           "  --quiet        no progress lines and no closing \"Done.\"\n"
+           "  --             everything after it is a path, even when it starts with -\n"
            "  --help         show this text\n"
+           "  --version      show the program's version\n"
            "\n"
            "Messages go to standard error. Exit status: 0 every PDF written and nothing\n"
-           "reported, 1 something reported or a PDF missing, 2 wrong arguments.\n";
+           "reported, 1 something reported or a PDF missing, 2 wrong arguments.\n"
+           "See cardpress(1) for more.\n";
 }
 
 void printWrongArguments(std::ostream& err, const std::string& problem) {
-    err << "cardpress: " << problem << "\n\n" << usageText();
+    err << ProgramName << ": " << problem << "\n\n" << usageText();
 }
 
 void preferOffscreenWithoutWindow(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const auto options =
+        std::ranges::subrange(arguments.begin(), std::ranges::find(arguments, EndOfOptions));
     // Only the program's own options count: others may be Qt's, meant for the window.
-    const bool asksForNoWindow =
-        std::any_of(arguments.begin(), std::find(arguments.begin(), arguments.end(), EndOfOptions),
-                    namesProgramOption);
-    if (asksForNoWindow || (Console::displayMissing() && !understood(arguments)))
+    const bool asksForNoWindow = std::ranges::any_of(options, namesProgramOption);
+    const bool opensPdfs = std::ranges::find(options, OpenOption) != options.end();
+    const bool offscreen = Console::displayMissing() ? asksForNoWindow || !understood(arguments)
+                                                     : asksForNoWindow && !opensPdfs;
+    if (offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

@@ -5,9 +5,9 @@
 namespace cardpress {
 
 RealServices::RealServices(cardpress::Dialogs& dialogs,
-                           std::unique_ptr<cardpress::Settings> settings)
+                           std::unique_ptr<cardpress::Settings> settings, Paper paper)
     : m_settings(std::move(settings)), m_printers(cardpress::makeSystemPrinters(m_registry)),
-      m_browser(cardpress::makeDocumentPageLoader(*m_printers, m_registry, dialogs)),
+      m_browser(cardpress::makeDocumentPageLoader(*m_printers, m_registry, dialogs, paper)),
       m_services{.dialogs = dialogs,
                  .settings = *m_settings,
                  .printers = *m_printers,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "browser/Paper.h"
 #include "platform/Desktop.h"
 #include "platform/PageLoader.h"
 #include "platform/Printers.h"
@@ -13,11 +14,13 @@ namespace cardpress {
 
 // The real implementations of the program's services, chosen here and nowhere else: the
 // system's printers plus the PDF writer, the user's registry store, the desktop's shell, the
-// system clock and the program's own browser control printing through them. The dialogs and
-// the settings store differ between the window and the batch, so the caller gives them.
+// system clock and the program's own browser control printing through them. The dialogs, the
+// settings store and the PDF writer's paper differ between the window and the batch, so the
+// caller gives them.
 class RealServices {
 public:
-    RealServices(cardpress::Dialogs& dialogs, std::unique_ptr<cardpress::Settings> settings);
+    RealServices(cardpress::Dialogs& dialogs, std::unique_ptr<cardpress::Settings> settings,
+                 Paper paper = Paper::Locale);
     RealServices(const RealServices&) = delete;
     RealServices& operator=(const RealServices&) = delete;
 

@@ -1,5 +1,7 @@
 #include "PageImages.h"
 
+#include "PngPicture.h"
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -21,7 +23,8 @@ QImage readScaledPicture(const QString& path, int pixels) {
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QImage original = reader.read();
+    // The format is known from the file's first bytes, before any decoding.
+    const QImage original = reader.format() == "png" ? readPngPicture(path) : reader.read();
     if (original.isNull())
         return {};
     // The page asks for a square box; like a browser, the picture is stretched to fill it.

@@ -39,6 +39,11 @@ void installSandbox() {
     setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (g_root + "/data").c_str(), 1);
     setenv("TMPDIR", (g_root + "/tmp").c_str(), 1);
+    // Qt's runtime folder must be the user's alone, or Qt warns about it.
+    const fs::path runtime = fs::path(g_root) / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("CARDPRESS_TESTING", "1", 1);
 }

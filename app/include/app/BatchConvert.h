@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/Paper.h"
+
 namespace cardpress {
 
 struct Services;
@@ -38,6 +40,12 @@ struct Request {
     std::optional<std::string> outFolder;
     // Files and folders, added to the list as a drop adds them.
     std::vector<std::string> paths;
+    // The PDF writer's paper.
+    Paper paper = Paper::Locale;
+    // Each PDF written is opened with the desktop's viewer when the run is done.
+    bool openPdfs = false;
+    // No progress lines and no closing "Done.": only the PDFs written and what is reported.
+    bool quiet = false;
     bool operator==(const Request&) const = default;
 };
 
@@ -45,19 +53,20 @@ struct Streams {
     // Each PDF written, one path per line.
     std::ostream& out;
     // Where one progress line per file goes (wanted when standard error is a terminal), or
-    // nullptr for none.
+    // nullptr for none; a quiet run writes none.
     std::ostream* progress = nullptr;
 };
 
 // The batch's dialogs: every message the window would show becomes one line on the stream;
-// the closing "Done." is information, not a report.
-StreamDialogs makeDialogs(std::ostream& err);
+// the closing "Done." is information, not a report, and a quiet run leaves it out.
+StreamDialogs makeDialogs(std::ostream& err, bool quiet = false);
 
-// Converts and returns the exit status: AllWritten when every PDF was written and nothing
-// but the closing "Done." was reported, else SomethingReported. Questions are answered No.
-// The services' dialogs are `reports`, made by makeDialogs; their settings store is one the
-// window never reads, so no setting of the window is read or written.
-int run(const Request& request, cardpress::Services& services, const StreamDialogs& reports,
+// Converts and returns the exit status: AllWritten when every PDF was written (and opened,
+// when asked) and nothing but the closing "Done." was reported, else SomethingReported.
+// Questions are answered No. The services' dialogs are `reports`, made by makeDialogs; their
+// settings store is one the window never reads, so no setting of the window is read or
+// written. The paper is the services' own: the caller built them for the request.
+int run(const Request& request, cardpress::Services& services, StreamDialogs& reports,
         Streams streams);
 
 } // namespace BatchConvert

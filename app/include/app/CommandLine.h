@@ -9,10 +9,10 @@
 namespace cardpress {
 
 // What the program's arguments ask for: the window with files listed, a conversion without a
-// window, or the usage text.
+// window, the usage text or the version.
 namespace CommandLine {
 
-enum class Action { OpenWindow, Convert, ShowHelp };
+enum class Action { OpenWindow, Convert, ShowHelp, ShowVersion };
 
 struct Arguments {
     Action action = Action::OpenWindow;
@@ -34,9 +34,11 @@ std::string usageText();
 void printWrongArguments(std::ostream& err, const std::string& problem);
 
 // Before the application object exists: Qt is told to draw offscreen, unless the user chose a
-// platform, when the arguments ask for no window (a conversion, the usage), or when they
-// cannot be understood on a machine without a display, so that the refusal still reaches
-// the user. Arguments the program does not know may be Qt's own, meant for the window.
+// platform, when the arguments ask for no window (a conversion, the usage, the version), or
+// when they cannot be understood on a machine without a display, so that the refusal still
+// reaches the user. Arguments the program does not know may be Qt's own, meant for the
+// window. A conversion that opens its PDFs keeps the desktop's platform where there is one:
+// only that one can hand a file to the desktop's viewer.
 void preferOffscreenWithoutWindow(int argc, char** argv);
 
 } // namespace CommandLine

@@ -10,12 +10,15 @@
 namespace cardpress {
 
 // The program's messages as lines on a text stream, for runs without a window: every message
-// is one line, prefixed with its caption; nobody is there to answer, so a question is answered
-// No and every dialog is cancelled. Everything shown counts as reported except the texts
-// named as plain information.
+// is one line that starts with the program's name, as the lines of command-line tools do,
+// then names the file it is about and the message's own caption when it has one. Nobody is
+// there to answer, so a question is answered No and every dialog is cancelled. Everything
+// shown counts as reported except the texts named as plain information, which a quiet run
+// does not write at all.
 class StreamDialogs : public cardpress::Dialogs {
 public:
-    explicit StreamDialogs(std::ostream& stream, std::set<std::string> information = {});
+    explicit StreamDialogs(std::ostream& stream, std::set<std::string> information = {},
+                           bool writeInformation = true);
 
     cardpress::MsgAnswer messageBox(const std::string& text, cardpress::MsgButtons buttons,
                                     cardpress::MsgIcon icon,
@@ -27,6 +30,10 @@ public:
     std::string browseForFolder(const std::string& prompt, const std::string& startFolder) override;
     std::string saveFileName(const std::string& title, const std::string& proposal) override;
 
+    // The file being converted, which the next messages are about: a line whose message names
+    // no full path of its own names this one. Empty text for none.
+    void setSubject(std::string path) { m_subject = std::move(path); }
+
     int reportCount() const { return m_reports; }
     // Every line written, in order, without the line end.
     const std::vector<std::string>& lines() const { return m_lines; }
@@ -34,6 +41,8 @@ public:
     // The text on one line: each run of CR and LF becomes "; " (a blank after a colon), and
     // none is kept at either end.
     static std::string oneLine(const std::string& text);
+    // True when the text holds a full path, as messages about a file or folder name it.
+    static bool namesFullPath(const std::string& text);
 
 private:
     void writeLine(const std::optional<std::string>& caption, const std::string& text, bool counts);
@@ -41,6 +50,8 @@ private:
 
     std::ostream& m_stream;
     std::set<std::string> m_information;
+    bool m_writeInformation;
+    std::string m_subject;
     std::vector<std::string> m_lines;
     int m_reports = 0;
 };

@@ -71,14 +71,26 @@ TEST(NumberedPath, PutsTheNumberBeforeTheExtensionOfTheFileName) {
 }
 
 // A second contact of the same name in one run gets its own PDF instead of replacing the first.
-TEST(ClaimPdfPath, NumbersPathsAlreadyProducedInTheRun) {
-    std::vector<std::string> produced;
-    EXPECT_EQ(modVCF::claimPdfPath(produced, "/out/Ann Lee.pdf"), "/out/Ann Lee.pdf");
-    EXPECT_EQ(modVCF::claimPdfPath(produced, "/out/Bo Chen.pdf"), "/out/Bo Chen.pdf");
-    EXPECT_EQ(modVCF::claimPdfPath(produced, "/out/Ann Lee.pdf"), "/out/Ann Lee (2).pdf");
-    EXPECT_EQ(modVCF::claimPdfPath(produced, "/out/Ann Lee.pdf"), "/out/Ann Lee (3).pdf");
-    EXPECT_EQ(produced, (std::vector<std::string>{"/out/Ann Lee.pdf", "/out/Bo Chen.pdf",
-                                                  "/out/Ann Lee (2).pdf", "/out/Ann Lee (3).pdf"}));
+TEST(PathClaims, NumbersPathsAlreadyHandedOut) {
+    modVCF::PathClaims claims('/');
+    EXPECT_EQ(claims.claim("/out/Ann Lee.pdf"), "/out/Ann Lee.pdf");
+    EXPECT_EQ(claims.claim("/out/Bo Chen.pdf"), "/out/Bo Chen.pdf");
+    EXPECT_EQ(claims.claim("/out/Ann Lee.pdf"), "/out/Ann Lee (2).pdf");
+    EXPECT_EQ(claims.claim("/out/Ann Lee.pdf"), "/out/Ann Lee (3).pdf");
+    // A numbered form that another name already took is passed over.
+    EXPECT_EQ(claims.claim("/out/Bo Chen (2).pdf"), "/out/Bo Chen (2).pdf");
+    EXPECT_EQ(claims.claim("/out/Bo Chen.pdf"), "/out/Bo Chen (3).pdf");
+    EXPECT_TRUE(claims.contains("/out/Ann Lee (3).pdf"));
+    EXPECT_FALSE(claims.contains("/out/Ann Lee (4).pdf"));
+}
+
+// A file of many nameless contacts asks for one path again and again.
+TEST(PathClaims, AThousandClaimsOfOnePath) {
+    modVCF::PathClaims claims('/');
+    std::string last;
+    for (int i = 0; i < 1000; ++i)
+        last = claims.claim("/out/a1.pdf");
+    EXPECT_EQ(last, "/out/a1 (1000).pdf");
 }
 
 TEST(DestinationFolderChoice, FollowsTheSaveOptions) {

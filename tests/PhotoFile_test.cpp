@@ -47,7 +47,7 @@ TEST(WritePhotoFile, WritesThePhotoBytesAndALineEndIntoThePrivateFolder) {
     const std::string path = modVCF::WritePhotoFile(contact, source, page);
     EXPECT_EQ(path, cardpress::privateTempFolder() + "/Photo Owner.jpg");
     EXPECT_EQ(readFileBytes(path), contact.Photo() + "\r\n");
-    EXPECT_EQ(page.count(path), 1u);
+    EXPECT_TRUE(page.contains(path));
 }
 
 TEST(WritePhotoFile, NamesFollowTheSourceFileWithoutItsLastExtension) {

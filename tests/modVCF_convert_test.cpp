@@ -141,7 +141,9 @@ TEST(ConvertVCFFileToPDF, SameNameTwiceInARunGetsANumberedPdf) {
     EXPECT_EQ(h.recorder.written(),
               (std::vector<std::string>{h.outDir + "/Ann Lee.pdf", h.outDir + "/Ann Lee (2).pdf"}));
 
-    h.context.producedPdfs.clear(); // the next run
+    // The next run.
+    h.context.producedPdfs.clear();
+    h.context.claimedPdfs = modVCF::PathClaims();
     modVCF::ConvertVCFFileToPDF(h.context, first);
     EXPECT_EQ(h.recorder.written().back(), h.outDir + "/Ann Lee.pdf");
 }

@@ -37,9 +37,8 @@ void convertContact(ConversionContext& context, cardpress::Trap& trap, const Fie
     trap.step(NameOutputsLabel, [&] { baseName = contactBaseName(contact); });
     trap.step(ChooseFolderLabel, [&] { folder = destinationFolder(view, sourcePath); });
     trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath(baseName + ".html"); });
-    trap.step(PdfPathLabel, [&] {
-        pdfPath = claimPdfPath(context.producedPdfs, pathInFolder(folder, baseName + ".pdf"));
-    });
+    trap.step(PdfPathLabel,
+              [&] { pdfPath = claimPdfPath(context, pathInFolder(folder, baseName + ".pdf")); });
     if (isPhotoWritten(filter)) {
         PagePhotoPaths pagePhotos;
         photoPath = WritePhotoFile(contact, sourcePath, pagePhotos, Steps(trap, PhotoLabel));

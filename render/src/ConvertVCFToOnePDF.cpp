@@ -44,9 +44,8 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
     trap.step(StartPageLabel, [&] { page = pagePrologue(ManyContactsTitle); });
     trap.step(ChooseFolderLabel,
               [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
-    trap.step(PdfPathLabel, [&] {
-        pdfPath = claimPdfPath(context.producedPdfs, pathInFolder(folder, "contacts.pdf"));
-    });
+    trap.step(PdfPathLabel,
+              [&] { pdfPath = claimPdfPath(context, pathInFolder(folder, "contacts.pdf")); });
     const int fileCount = view.rowCount();
     for (int row = 1; row <= fileCount; ++row) {
         trap.step(ProgressLabel, [&] { showListProgress(view, row); });

@@ -44,9 +44,8 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
     trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
     trap.step(ChooseFolderLabel,
               [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
-    trap.step(PdfPathLabel, [&] {
-        pdfPath = claimPdfPath(context.producedPdfs, pathInFolder(folder, "contacts.pdf"));
-    });
+    trap.step(PdfPathLabel,
+              [&] { pdfPath = claimPdfPath(context, pathInFolder(folder, "contacts.pdf")); });
     trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
     trap.step(StartTableLabel, [&] {
         page = pagePrologue(ManyContactsTitle) + std::string(TableStart) + std::string(RowStart);

@@ -15,15 +15,18 @@ std::string numberedPath(const std::string& path, int number, char sep) {
     return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
-std::string firstFreePath(const std::string& path,
-                          const std::function<bool(const std::string&)>& isTaken, char sep) {
-    if (!isTaken(path))
+PathClaims::PathClaims(char sep) : m_sep(sep) {}
+
+std::string PathClaims::claim(const std::string& path) {
+    if (m_taken.insert(path).second)
         return path;
-    for (int number = 2;; ++number) {
-        std::string candidate = numberedPath(path, number, sep);
-        if (!isTaken(candidate))
-            return candidate;
-    }
+    int& number = m_nextNumber.try_emplace(path, 2).first->second;
+    std::string candidate = numberedPath(path, number, m_sep);
+    while (contains(candidate))
+        candidate = numberedPath(path, ++number, m_sep);
+    ++number;
+    m_taken.insert(candidate);
+    return candidate;
 }
 
 } // namespace modVCF

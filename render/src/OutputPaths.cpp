@@ -1,7 +1,5 @@
 #include "render/OutputPaths.h"
 
-#include <algorithm>
-
 #include "platform/Main.h"
 #include "platform/TempFolder.h"
 #include "render/NumberedPath.h"
@@ -46,15 +44,9 @@ std::string intermediatePagePath(const std::string& fileName) {
     return pathInFolder(cardpress::privateTempFolder(), fileName);
 }
 
-std::string claimPdfPath(std::vector<std::string>& producedPdfs, const std::string& pdfPath) {
-    std::string claimed = firstFreePath(
-        pdfPath,
-        [&](const std::string& candidate) {
-            return std::find(producedPdfs.begin(), producedPdfs.end(), candidate) !=
-                   producedPdfs.end();
-        },
-        Main::NativeSeparator);
-    producedPdfs.push_back(claimed);
+std::string claimPdfPath(ConversionContext& context, const std::string& pdfPath) {
+    std::string claimed = context.claimedPdfs.claim(pdfPath);
+    context.producedPdfs.push_back(claimed);
     return claimed;
 }
 

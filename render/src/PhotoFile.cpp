@@ -33,11 +33,7 @@ std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
     std::string path;
     steps.run(0, [&] {
         const std::string name = Main::StripExtension(Main::GetFileName(sourcePath)) + extension;
-        path = firstFreePath(
-            pathInFolder(cardpress::privateTempFolder(), name),
-            [&](const std::string& candidate) { return pagePhotos.count(candidate) > 0; },
-            Main::NativeSeparator);
-        pagePhotos.insert(path);
+        path = pagePhotos.claim(pathInFolder(cardpress::privateTempFolder(), name));
     });
     if (path.empty())
         return {};

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/Main.h"
 
 namespace cardpress {
 
@@ -11,10 +14,23 @@ namespace modVCF {
 // "contacts (3).pdf"; a name without extension gets it at the end.
 std::string numberedPath(const std::string& path, int number, char sep);
 
-// The path itself when it is not taken, else the first of its numbered forms, from (2) on,
-// that is not taken.
-std::string firstFreePath(const std::string& path,
-                          const std::function<bool(const std::string&)>& isTaken, char sep);
+// Paths handed out, each once: a path asked for again gets the first of its numbered forms
+// not handed out. The numbers a path has already been given are not tried again, so a file of
+// thousands of contacts of one name, or of none, costs no more than thousands of names.
+class PathClaims {
+public:
+    explicit PathClaims(char sep = Main::NativeSeparator);
+
+    std::string claim(const std::string& path);
+    bool contains(const std::string& path) const { return m_taken.count(path) > 0; }
+    bool empty() const { return m_taken.empty(); }
+
+private:
+    char m_sep;
+    std::unordered_set<std::string> m_taken;
+    // path asked for -> the number to try first when it is asked for again
+    std::unordered_map<std::string, int> m_nextNumber;
+};
 
 } // namespace modVCF
 

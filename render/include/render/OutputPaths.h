@@ -5,6 +5,7 @@
 
 #include "core/clsVCF.h"
 #include "render/ConversionView.h"
+#include "render/modVCF.h"
 
 namespace cardpress {
 
@@ -31,8 +32,8 @@ std::string pathInFolder(const std::string& folder, const std::string& fileName)
 std::string intermediatePagePath(const std::string& fileName);
 
 // The PDF path to write in this run: the path itself, or its numbered form when an earlier
-// contact of the run already produced it. The result joins producedPdfs.
-std::string claimPdfPath(std::vector<std::string>& producedPdfs, const std::string& pdfPath);
+// contact of the run already produced it. The result joins the context's producedPdfs.
+std::string claimPdfPath(ConversionContext& context, const std::string& pdfPath);
 
 } // namespace modVCF
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "core/clsVCF.h"
+#include "render/NumberedPath.h"
 #include "render/Steps.h"
 
 namespace cardpress {
@@ -11,7 +11,7 @@ namespace cardpress {
 namespace modVCF {
 
 // The photo files already referenced by the page being built.
-using PagePhotoPaths = std::set<std::string>;
+using PagePhotoPaths = PathClaims;
 
 // The number of statements WritePhotoFile runs: form the path, clear it, write the file.
 inline constexpr int PhotoStatementCount = 3;

@@ -6,6 +6,7 @@
 
 #include "core/clsVCF.h"
 #include "render/ConversionView.h"
+#include "render/NumberedPath.h"
 #include "render/Steps.h"
 
 namespace cardpress {
@@ -28,9 +29,11 @@ struct FieldFilter {
 struct ConversionContext {
     ConversionView& view;
     cardpress::Services& services;
-    // PDF paths written in this run, in order; a later contact of the same name gets a
-    // numbered path instead of overwriting an earlier one.
+    // PDF paths written in this run, in order.
     std::vector<std::string> producedPdfs = {};
+    // The same paths, looked up: a later contact of the same name gets a numbered path instead
+    // of overwriting an earlier one.
+    PathClaims claimedPdfs = PathClaims();
     // How long the wait for a PDF lasts before the user is told it was not created.
     double pdfWaitLimitSeconds = 30.0;
     // How many event passes the browser control gets to finish loading a page before it is

@@ -44,6 +44,8 @@ std::string describe(const PageDocument& document) {
                     out += "[" +
                            rows.join(u'/').replace(u'\n', QStringLiteral("\\n")).toStdString() +
                            "]";
+                    if (item.headerRows > 0)
+                        out += "h" + std::to_string(item.headerRows);
                 }
             },
             block);
@@ -80,8 +82,9 @@ const ParseCase parseCases[] = {
     {"references to nothing become the replacement character", "&#0;&#xD800;&#x110000;<br>",
      "T:\ufffd\ufffd\ufffd"},
     {"references 128 to 159 are read as Windows-1252", "&#150;&#128;<br>", "T:\u2013\u20ac"},
-    {"other tags are ignored, their text kept",
-     "<p>One <b>bold</b> <span class=x>word</span></p><div>two</div><br>", "T:One bold wordtwo"},
+    {"other tags are ignored, their text kept; a division is a line of its own",
+     "<p>One <b>bold</b> <span class=x>word</span></p><div>two</div>three<br>",
+     "T:One bold word ~ T:two ~ T:three"},
     {"white space collapses as in a browser", "  a \t\r\n b  <br>  \r\n  c\r\n", "T:a b ~ T:c"},
     {"comments, declarations, scripts and styles show nothing",
      "<!DOCTYPE html><!-- <br> hidden --><?xml x?><script>if (a<b) x();</script>"
@@ -100,6 +103,14 @@ const ParseCase parseCases[] = {
      "<td>Email(s): </td>\r\n</tr>\r\n<tr>\r\n<td>Ann Lee</td>\r\n"
      "<td>a@x.org; b@y.org</td>\r\n</tr>\r\n</table>\r\n</body></html>",
      "[Display Name:|Email(s):/Ann Lee|a@x.org; b@y.org]"},
+    {"a first row of header cells is the table's header",
+     "<table>\r\n<tr>\r\n<th>Display Name: </th>\r\n<th>Email(s): </th>\r\n</tr>\r\n"
+     "<tr>\r\n<td>Ann Lee</td>\r\n<td>a@x.org</td>\r\n</tr>\r\n</table>",
+     "[Display Name:|Email(s):/Ann Lee|a@x.org]h1"},
+    {"only rows made of header cells alone count as header",
+     "<table><tr><th>a</th><th>b</th><tr><th>c</th><td>d</td><tr><th>e</th></table>",
+     "[a|b/c|d/e]h1"},
+    {"header cells after a data row are no header", "<table><tr><td>a<tr><th>b</table>", "[a/b]"},
     {"a cell holding one blank and empty cells",
      "<table><tr><td> </td><td></td><td>x</td></tr></table>", "[||x]"},
     {"markup characters in a cell", "<table><tr><td>&lt;td&gt; &amp;</td></tr></table>",
@@ -170,6 +181,55 @@ TEST_P(ImageAddress, NamesTheLocalFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, ImageAddress, ::testing::ValuesIn(addressCases));
+
+struct KeepCase {
+    const char* what;
+    const char* html;
+    const char* keeps; // first+count of each kept run of blocks
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const KeepCase keepCases[] = {
+    {"each contact block of the list page",
+     "<html><head><title>Contacts</title></head><body>\r\n"
+     "<div style='break-inside:avoid'><img src='/a.jpg'><br>Display Name: A<br>\r\n"
+     "Last Name: <br>\r\n</div><hr><br><br>\r\n"
+     "<div style='break-inside:avoid'>Display Name: B<br>\r\n</div><hr><br><br>\r\n"
+     "</body></html>",
+     "0+3 6+1"},
+    {"the older property and any spelling", "<div style=\"PAGE-break-inside : Avoid\">a</div>",
+     "0+1"},
+    {"a division that asks nothing keeps nothing", "<div style='color:red'>a<br>b</div>", ""},
+    {"an empty division keeps nothing", "<div style='break-inside:avoid'></div>x", ""},
+    {"one inside another adds nothing",
+     "<div style='break-inside:avoid'>a<div style='break-inside:avoid'>b</div>c</div>", "0+3"},
+    {"one left open ends with the page", "x<br><div style='break-inside:avoid'>a<br>b", "1+2"},
+};
+
+class KeepTogether : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepTogether, MarksTheBlocksOfADivisionNotToBeBroken) {
+    std::string keeps;
+    for (const cardpress::PageKeep& keep : parsePage(QString::fromUtf8(GetParam().html)).keeps)
+        keeps += (keeps.empty() ? "" : " ") + std::to_string(keep.first) + "+" +
+                 std::to_string(keep.count);
+    EXPECT_EQ(keeps, GetParam().keeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Divisions, KeepTogether, ::testing::ValuesIn(keepCases));
+
+TEST(ParsePage, TheTitleIsReadCollapsedAndNotShown) {
+    const PageDocument page = parsePage(
+        u"<html><head><title>\r\n  Zo\u00eb   &amp; M\u00fcller </title><title>second</title>"
+        u"</head><body>shown<br></body></html>");
+    EXPECT_EQ(page.title.toStdString(), "Zo\u00eb & M\u00fcller");
+    EXPECT_EQ(describe(page), "T:shown");
+    EXPECT_EQ(parsePage(u"<title> </title>x").title.toStdString(), "");
+    EXPECT_EQ(parsePage(u"<title>cut off").title.toStdString(), "cut off");
+}
 
 TEST(ParsePage, EscapedPictureAddressIsDecoded) {
     const PageDocument page = parsePage(u"<img src='file:///tmp/Tom &amp; Jerry&#39;s.jpg'><br>");

@@ -6,31 +6,35 @@
 
 using namespace cardpress;
 
-using cardpress::distributeColumnWidths;
-using cardpress::minimumTableWidth;
-using cardpress::TableSpacing;
-using cardpress::TextExtent;
-
 namespace {
 
+using Bands = std::vector<std::vector<std::size_t>>;
+
 const TableSpacing spacing{2, 0};
-// Three columns: a long text that can wrap, a single long word, a short text.
-const std::vector<TextExtent> columns{{40, 300}, {120, 120}, {10, 30}};
+// Three columns {widest word, longest value, everything on one line}: a long text that can
+// wrap, a single long word, a short text.
+const std::vector<ColumnExtent> columns{{40, 200, 300}, {120, 120, 120}, {10, 20, 30}};
 
 TEST(DistributeColumnWidths, GivesEveryColumnItsWholeTextWhenThatFits) {
     EXPECT_EQ(distributeColumnWidths(columns, spacing, 1000), (std::vector<qreal>{300, 120, 30}));
 }
 
-TEST(DistributeColumnWidths, SharesTheRoomBeyondTheWidestWordsByWhatEachCouldUse) {
-    // 8 for the spacing, 170 for the widest words, 100 of the 280 more the text could use.
-    const std::vector<qreal> widths = distributeColumnWidths(columns, spacing, 278);
+TEST(DistributeColumnWidths, SharesTheRoomBeyondThePreferredWidthsByWhatEachCouldUse) {
+    // 8 for the spacing, 340 for the preferred widths, 50 of the 110 more the text could use.
+    const std::vector<qreal> widths = distributeColumnWidths(columns, spacing, 8 + 340 + 50);
     ASSERT_EQ(widths.size(), 3u);
-    EXPECT_DOUBLE_EQ(widths[0], 40 + 260 * 100.0 / 280);
+    EXPECT_DOUBLE_EQ(widths[0], 200 + 100 * 50.0 / 110);
     EXPECT_DOUBLE_EQ(widths[1], 120);
-    EXPECT_DOUBLE_EQ(widths[2], 10 + 20 * 100.0 / 280);
+    EXPECT_DOUBLE_EQ(widths[2], 20 + 10 * 50.0 / 110);
 }
 
-TEST(DistributeColumnWidths, GivesTheWidestWordsWhenOnlyTheyFit) {
+TEST(DistributeColumnWidths, SharesTheRoomBeyondTheWidestWordsByWhatEachPrefers) {
+    // 170 for the widest words, 85 of the 170 more the columns prefer.
+    const std::vector<qreal> widths = distributeColumnWidths(columns, spacing, 8 + 170 + 85);
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_DOUBLE_EQ(widths[0], 40 + 160 * 0.5);
+    EXPECT_DOUBLE_EQ(widths[1], 120);
+    EXPECT_DOUBLE_EQ(widths[2], 10 + 10 * 0.5);
     EXPECT_EQ(distributeColumnWidths(columns, spacing, 178), (std::vector<qreal>{40, 120, 10}));
 }
 
@@ -41,9 +45,84 @@ TEST(DistributeColumnWidths, NarrowsTheWidestColumnsWhenNotEvenTheWidestWordsFit
     EXPECT_EQ(distributeColumnWidths(columns, spacing, 0), (std::vector<qreal>{0, 0, 0}));
 }
 
-TEST(MinimumTableWidth, IsTheWidestWordsAndTheSpacing) {
-    EXPECT_DOUBLE_EQ(minimumTableWidth(columns, spacing), 170 + 8);
-    EXPECT_DOUBLE_EQ(minimumTableWidth({}, spacing), 2);
+TEST(TableWidth, IsTheColumnsAtTheWidthAskedAndTheSpacing) {
+    EXPECT_DOUBLE_EQ(tableWidth(columns, &ColumnExtent::minimum, spacing), 170 + 8);
+    EXPECT_DOUBLE_EQ(tableWidth(columns, &ColumnExtent::preferred, spacing), 340 + 8);
+    EXPECT_DOUBLE_EQ(tableWidth({}, &ColumnExtent::maximum, spacing), 2);
 }
+
+// Five columns preferring 100 each: the first leads every band.
+const std::vector<ColumnExtent> fiveColumns(5, ColumnExtent{50, 100, 150});
+
+struct BandCase {
+    const char* what;
+    qreal width;
+    Bands bands;
+};
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ColumnBands : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(ColumnBands, RepeatTheFirstColumnAndTakeTheNextColumnsThatFit) {
+    EXPECT_EQ(columnBands(fiveColumns, spacing, GetParam().width), GetParam().bands);
+}
+
+const BandCase bandCases[] = {
+    {"all fit in one band", 2 + 5 * 102, {{0, 1, 2, 3, 4}}},
+    {"two more columns beside the first in each band", 2 + 3 * 102, {{0, 1, 2}, {0, 3, 4}}},
+    {"a band one short of a third column", 2 + 3 * 102 - 1, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+    {"a band narrower than two columns still holds one beside the first",
+     50,
+     {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, ColumnBands, ::testing::ValuesIn(bandCases));
+
+TEST(ColumnBands, OfOneColumnOrNoneAreThatColumnOrNothing) {
+    EXPECT_EQ(columnBands({ColumnExtent{50, 100, 150}}, spacing, 10), (Bands{{0}}));
+    EXPECT_TRUE(columnBands({}, spacing, 10).empty());
+}
+
+struct PlanCase {
+    const char* what;
+    qreal portrait;
+    qreal landscape;
+    bool turned;
+    qreal scale;
+    Bands bands;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class PlanTable : public ::testing::TestWithParam<PlanCase> {};
+
+// The five columns need 262 for their words, 512 for their values; text no smaller than half.
+TEST_P(PlanTable, TurnsThePaperShrinksToTheSmallestTextThenPrintsBands) {
+    const TablePlan plan =
+        planTable(fiveColumns, spacing, GetParam().portrait, GetParam().landscape, 0.5);
+    EXPECT_EQ(plan.landscape, GetParam().turned);
+    EXPECT_DOUBLE_EQ(plan.scale, GetParam().scale);
+    EXPECT_EQ(plan.bands, GetParam().bands);
+}
+
+const PlanCase planCases[] = {
+    {"the words fit the paper as it stands", 262, 400, false, 1, {{0, 1, 2, 3, 4}}},
+    {"the values fit the turned paper at full size", 261, 600, true, 1, {{0, 1, 2, 3, 4}}},
+    {"the values fit the turned paper at the smallest text",
+     200,
+     256,
+     true,
+     0.5,
+     {{0, 1, 2, 3, 4}}},
+    {"the values fit the turned paper shrunk", 200, 400, true, 400.0 / 512, {{0, 1, 2, 3, 4}}},
+    {"bands at the smallest text", 100, 154, true, 0.5, {{0, 1, 2}, {0, 3, 4}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PlanTable, ::testing::ValuesIn(planCases));
 
 } // namespace

@@ -6,11 +6,15 @@
 #include "platform/RegistryStore.h"
 
 #include <QDir>
+#include <QFont>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -30,10 +34,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A job of one page with one line of text.
-const cardpress::PrintJob helloJob = [](QPainter& painter, QPagedPaintDevice&) {
-    painter.drawText(QPointF(200, 400), QStringLiteral("Hello from the job"));
+// A job that paints as it is told, with the title given.
+class PaintingJob : public cardpress::PrintJob {
+public:
+    using Paint = std::function<void(QPainter&, QPagedPaintDevice&)>;
+    explicit PaintingJob(Paint paint, QString title = {})
+        : m_paint(std::move(paint)), m_title(std::move(title)) {}
+    QString title() const override { return m_title; }
+    cardpress::PrintedText paint(QPainter& painter, QPagedPaintDevice& device) override {
+        m_paint(painter, device);
+        return {};
+    }
+
+private:
+    Paint m_paint;
+    QString m_title;
 };
+
+// One page with one line of text.
+void paintHello(QPainter& painter, QPagedPaintDevice&) {
+    painter.drawText(QPointF(200, 400), QStringLiteral("Hello from the job"));
+}
 
 class PdfWriterPrinterTest : public ::testing::Test {
 protected:
@@ -52,7 +73,8 @@ protected:
 
     std::string print(cardpress::Paper paper = cardpress::Paper::Locale) {
         PdfWriterPrinter printer(*m_registry, m_dialogs, paper);
-        return printer.print(helloJob);
+        PaintingJob hello(paintHello);
+        return printer.print(hello);
     }
 
     // The names in a folder, for checking that no temporary file is left behind.
@@ -79,7 +101,7 @@ TEST_F(PdfWriterPrinterTest, WritesTheOutputFileWithoutAskingWhenBypassIsOne) {
     EXPECT_EQ(namesIn(m_folder + "/out"), std::vector<std::string>{"Ann Lee.pdf"});
 }
 
-TEST_F(PdfWriterPrinterTest, TitlesThePdfAfterItsFileAndEmbedsItsFonts) {
+TEST_F(PdfWriterPrinterTest, TitlesThePdfAfterItsFileWhenTheJobHasNoTitleAndEmbedsItsFonts) {
     const std::string out = m_folder + "/contacts.pdf";
     setValues(out, "1");
     print();
@@ -90,6 +112,90 @@ TEST_F(PdfWriterPrinterTest, TitlesThePdfAfterItsFileAndEmbedsItsFonts) {
         EXPECT_TRUE(font.embedded) << font.name;
 }
 
+TEST_F(PdfWriterPrinterTest, TitlesThePdfAsTheJobIsAndNamesTheProgram) {
+    const std::string out = m_folder + "/Zoe.pdf";
+    setValues(out, "1");
+    PdfWriterPrinter printer(*m_registry, m_dialogs);
+    PaintingJob titled(paintHello, QStringLiteral("Zo\u00eb M\u00fcller & \u0939\u093f\u0928"));
+    printer.print(titled);
+    const testing_support::PdfInfo info = testing_support::pdfInfo(out);
+    EXPECT_EQ(info.title, "Zo\u00eb M\u00fcller & \u0939\u093f\u0928");
+    EXPECT_EQ(info.author, cardpress::ProgramName);
+    EXPECT_EQ(info.creator, cardpress::ProgramNameAndVersion);
+    EXPECT_NE(testing_support::pdfText(out).find("Hello from the job"), std::string::npos);
+}
+
+// A job that paints glyph runs and says, page by page, what some of them stand for.
+class RunsJob : public cardpress::PrintJob {
+public:
+    // Each page: the runs to paint, each a text whose glyphs are drawn and what it stands for.
+    using Run = std::pair<QString, std::optional<QString>>;
+    explicit RunsJob(std::vector<std::vector<Run>> pages) : m_pages(std::move(pages)) {}
+
+    cardpress::PrintedText paint(QPainter& painter, QPagedPaintDevice& device) override {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(100);
+        const QRawFont raw = QRawFont::fromFont(font);
+        cardpress::PrintedText printed;
+        for (std::size_t p = 0; p < m_pages.size(); ++p) {
+            if (p > 0)
+                device.newPage();
+            printed.emplace_back();
+            qreal y = 300;
+            for (const auto& [glyphs, text] : m_pages[p]) {
+                QGlyphRun run;
+                run.setRawFont(raw);
+                run.setGlyphIndexes(raw.glyphIndexesForString(glyphs));
+                QList<QPointF> positions;
+                qreal x = 0;
+                for (const QPointF& advance : raw.advancesForGlyphIndexes(run.glyphIndexes())) {
+                    positions.push_back({x, 0});
+                    x += advance.x();
+                }
+                run.setPositions(positions);
+                painter.drawGlyphRun(QPointF(200, y), run);
+                printed.back().push_back(text);
+                y += 200;
+            }
+        }
+        return m_noted ? printed : cardpress::PrintedText();
+    }
+
+    // Whether the job says what its runs stand for.
+    bool m_noted = true;
+
+private:
+    std::vector<std::vector<Run>> m_pages;
+};
+
+// Readers of the PDF take a run that carries its own text for that text, whatever its glyphs
+// are; runs without one read as their glyphs, and a run with empty text adds nothing.
+TEST_F(PdfWriterPrinterTest, RunsThatCarryTheirTextReadAsThatText) {
+    const std::string out = m_folder + "/runs.pdf";
+    setValues(out, "1");
+    RunsJob job({{{"Plain", std::nullopt}, {"xyz", QStringLiteral("\u0915\u093f")}},
+                 {{"Second", std::nullopt}, {"abc", QString()}, {"Third", std::nullopt}},
+                 {{"pqr", QStringLiteral("\u65e5\u672c")}}});
+    PdfWriterPrinter printer(*m_registry, m_dialogs);
+    EXPECT_EQ(printer.print(job), out);
+    EXPECT_EQ(testing_support::pdfPageText(out, 1, 1).find("xyz"), std::string::npos);
+    EXPECT_TRUE(testing_support::appearInOrder(
+        testing_support::pdfText(out),
+        {"Plain", "\u0915\u093f", "Second", "Third", "\u65e5\u672c"}));
+    EXPECT_EQ(testing_support::pdfText(out).find("abc"), std::string::npos);
+    EXPECT_EQ(testing_support::pdfInfo(out).pages, 3);
+}
+
+TEST_F(PdfWriterPrinterTest, RunsThatCarryNoTextReadAsTheirGlyphs) {
+    const std::string out = m_folder + "/glyphs.pdf";
+    setValues(out, "1");
+    RunsJob job({{{"Plain", std::nullopt}, {"xyz", QStringLiteral("other")}}});
+    job.m_noted = false;
+    PdfWriterPrinter printer(*m_registry, m_dialogs);
+    printer.print(job);
+    EXPECT_TRUE(testing_support::appearInOrder(testing_support::pdfText(out), {"Plain", "xyz"}));
+}
+
 // The program takes the file's appearance as the end of the job: while the pages are being
 // written, the file must not exist yet (they go to a temporary file beside it, which Linux
 // may keep nameless until it is complete).
@@ -98,11 +204,12 @@ TEST_F(PdfWriterPrinterTest, TheFileAppearsOnlyWhenComplete) {
     setValues(out, "1");
     bool targetSeenEarly = true;
     PdfWriterPrinter printer(*m_registry, m_dialogs);
-    printer.print([&](QPainter& painter, QPagedPaintDevice& device) {
-        helloJob(painter, device);
+    PaintingJob twoPages([&](QPainter& painter, QPagedPaintDevice& device) {
+        paintHello(painter, device);
         device.newPage();
         targetSeenEarly = fs::exists(out);
     });
+    printer.print(twoPages);
     EXPECT_FALSE(targetSeenEarly);
     EXPECT_EQ(testing_support::pdfInfo(out).pages, 2);
     EXPECT_EQ(namesIn(m_folder), (std::vector<std::string>{"Ann Lee.pdf", "registry.ini"}));
@@ -124,10 +231,11 @@ TEST_F(PdfWriterPrinterTest, ReportsAFolderItMayNotWriteTo) {
 
 TEST_F(PdfWriterPrinterTest, ReadsTheValuesAfreshForEveryJob) {
     PdfWriterPrinter printer(*m_registry, m_dialogs);
+    PaintingJob hello(paintHello);
     setValues(m_folder + "/first.pdf", "1");
-    printer.print(helloJob);
+    printer.print(hello);
     setValues(m_folder + "/second.pdf", std::nullopt);
-    printer.print(helloJob);
+    printer.print(hello);
     EXPECT_TRUE(fs::exists(m_folder + "/first.pdf"));
     EXPECT_TRUE(fs::exists(m_folder + "/second.pdf"));
 }

@@ -1,14 +1,16 @@
 #include "browser/DocumentPageLoader.h"
 
+#include "MissingCharacters.h"
 #include "PageParser.h"
-#include "PageRenderer.h"
+#include "PagePrintJob.h"
 #include "PageSystemPrinter.h"
 #include "UnreadablePictures.h"
 #include "browser/PdfWriterPrinter.h"
 #include "platform/Printers.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace cardpress {
 
@@ -33,34 +35,39 @@ public:
     int ReadyState() const override { return m_readyState; }
 
     void PrintWithoutDialog() override {
-        // The job keeps its own hold on the page: the window may navigate elsewhere while
-        // the pages are painted.
-        std::shared_ptr<const PageDocument> document =
-            m_document ? m_document : std::make_shared<const PageDocument>();
-        std::vector<QString> unreadable;
-        const PrintJob job = [document, &unreadable](QPainter& painter, QPagedPaintDevice& device) {
-            PageRenderer renderer(*document);
-            renderer.paint(painter, device);
-            unreadable = renderer.unreadablePictures();
-        };
+        PagePrintJob job(m_document ? m_document : std::make_shared<const PageDocument>());
         const std::string printer = m_printers.defaultPrinter();
         if (printer != PdfPrinterName) {
             printOnSystemPrinter(printer, job, m_dialogs);
-            reportUnreadablePictures(m_dialogs, unreadable, "the printed page");
+            report(job, "the printed page");
             return;
         }
-        // A PDF that was not written has been reported already; its photos no longer matter.
+        // A PDF that was not written has been reported already; what it lacks no longer
+        // matters.
         const std::string pdf = m_pdfWriter.print(job);
         if (!pdf.empty())
-            reportUnreadablePictures(m_dialogs, unreadable, pdf);
+            report(job, pdf);
     }
 
 private:
+    // Each missing character is reported the first time a page shows it: a run of many
+    // contacts in one script is one message, not one per PDF.
+    void report(const PagePrintJob& job, const std::string& printed) {
+        reportUnreadablePictures(m_dialogs, job.unreadablePictures(), printed);
+        std::set<char32_t> missing;
+        const std::set<char32_t> found = job.missingCharacters();
+        std::set_difference(found.begin(), found.end(), m_reportedCharacters.begin(),
+                            m_reportedCharacters.end(), std::inserter(missing, missing.end()));
+        reportMissingCharacters(m_dialogs, missing, printed);
+        m_reportedCharacters.insert(missing.begin(), missing.end());
+    }
+
     Printers& m_printers;
     Dialogs& m_dialogs;
     PdfWriterPrinter m_pdfWriter;
     std::shared_ptr<const PageDocument> m_document;
     int m_readyState = Uninitialized;
+    std::set<char32_t> m_reportedCharacters;
 };
 
 } // namespace

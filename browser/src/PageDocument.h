@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -25,15 +26,27 @@ struct PageImage {
 // A horizontal rule.
 struct PageRule {};
 
-// A table without borders: rows of cells, a cell's lines separated by "\n".
+// A table without borders: rows of cells, a cell's lines separated by "\n". The first
+// `headerRows` rows are made of header cells: printed again at the top of every page.
 struct PageTable {
     std::vector<std::vector<QString>> rows;
+    std::size_t headerRows = 0;
 };
 
 using PageBlock = std::variant<PageText, PageImage, PageRule, PageTable>;
 
+// Blocks that are printed on one page whenever they fit on one: `count` blocks from `first`.
+struct PageKeep {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 struct PageDocument {
+    // The page's title, white space collapsed; empty when it has none.
+    QString title;
     std::vector<PageBlock> blocks;
+    // In page order, none inside another.
+    std::vector<PageKeep> keeps;
 };
 
 } // namespace cardpress

@@ -17,12 +17,20 @@ void PageFlow::advance(qreal height) {
 }
 
 void PageFlow::finishPage() {
-    m_text.paint(m_painter);
+    if (!m_painting) {
+        m_text.clear();
+        return;
+    }
+    PageRunTexts& painted = m_printed.emplace_back();
+    m_text.paint(m_painter, painted);
+    if (m_finisher)
+        m_finisher(m_pages, painted);
 }
 
 void PageFlow::nextPage() {
     finishPage();
-    m_device.newPage();
+    if (m_painting)
+        m_device.newPage();
     ++m_pages;
     m_y = m_top;
     m_pageEmpty = true;

@@ -7,23 +7,23 @@
 namespace cardpress {
 
 void PageGlyphBatch::add(const QPointF& baselineStart, const TextLine& line) {
-    for (const QGlyphRun& run : line.runs) {
-        if (run.flags() != QGlyphRun::GlyphRunFlags()) {
-            m_separate.emplace_back(baselineStart, run);
+    for (const TextRun& run : line.runs) {
+        if (run.actualText || run.glyphs.flags() != QGlyphRun::GlyphRunFlags()) {
+            m_separate.push_back({baselineStart, run.glyphs, run.actualText});
             continue;
         }
-        const QRawFont font = run.rawFont();
+        const QRawFont font = run.glyphs.rawFont();
         auto batch = std::find_if(m_fonts.begin(), m_fonts.end(),
                                   [&](const FontGlyphs& glyphs) { return glyphs.font == font; });
         if (batch == m_fonts.end())
             batch = m_fonts.insert(m_fonts.end(), FontGlyphs{font, {}, {}});
-        batch->indexes.append(run.glyphIndexes());
-        for (const QPointF& position : run.positions())
+        batch->indexes.append(run.glyphs.glyphIndexes());
+        for (const QPointF& position : run.glyphs.positions())
             batch->positions.push_back(position + baselineStart);
     }
 }
 
-void PageGlyphBatch::paint(QPainter& painter) {
+void PageGlyphBatch::paint(QPainter& painter, PageRunTexts& painted) {
     for (FontGlyphs& glyphs : m_fonts) {
         if (glyphs.indexes.isEmpty())
             continue;
@@ -32,11 +32,24 @@ void PageGlyphBatch::paint(QPainter& painter) {
         run.setGlyphIndexes(glyphs.indexes);
         run.setPositions(glyphs.positions);
         painter.drawGlyphRun(QPointF(0, 0), run);
+        painted.emplace_back();
         glyphs.indexes.clear();
         glyphs.positions.clear();
     }
-    for (const auto& [position, run] : m_separate)
-        painter.drawGlyphRun(position, run);
+    for (const SeparateRun& separate : m_separate) {
+        if (separate.run.glyphIndexes().isEmpty())
+            continue;
+        painter.drawGlyphRun(separate.position, separate.run);
+        painted.push_back(separate.text);
+    }
+    m_separate.clear();
+}
+
+void PageGlyphBatch::clear() {
+    for (FontGlyphs& glyphs : m_fonts) {
+        glyphs.indexes.clear();
+        glyphs.positions.clear();
+    }
     m_separate.clear();
 }
 

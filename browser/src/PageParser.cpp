@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,33 @@ namespace cardpress {
 using namespace pagechars;
 
 namespace {
+
+// Blanks, tabs and line ends taken out at both ends and shortened to one blank inside.
+QString collapsedSpace(QStringView text) {
+    QString collapsed;
+    bool pendingSpace = false;
+    for (const QChar c : text) {
+        if (isHtmlSpace(c)) {
+            pendingSpace = true;
+            continue;
+        }
+        if (pendingSpace && !collapsed.isEmpty())
+            collapsed += u' ';
+        pendingSpace = false;
+        collapsed += c;
+    }
+    return collapsed;
+}
+
+// Whether a style attribute asks that its element not be broken across pages
+// ("break-inside: avoid", or the older "page-break-inside: avoid").
+bool avoidsBreakInside(const QString& style) {
+    QString compact;
+    for (const QChar c : style)
+        if (!isHtmlSpace(c))
+            compact += c.toLower();
+    return compact.contains(u"break-inside:avoid");
+}
 
 // A tag as read from the page: lower-case name and the attributes it carries.
 struct Tag {
@@ -72,13 +100,25 @@ public:
         } else if (name == u"tr") {
             tag.closing ? endRow() : startRow();
         } else if (name == u"td" || name == u"th") {
-            tag.closing ? endCell() : startCell();
+            tag.closing ? endCell() : startCell(name == u"th");
+        } else if (name == u"div") {
+            tag.closing ? endDivision()
+                        : startDivision(tag.attribute(u"style").value_or(QString()));
         }
+    }
+
+    // The first title counts, as in a browser.
+    void title(QStringView text) {
+        if (!m_titleSeen)
+            m_document.title = collapsedSpace(text);
+        m_titleSeen = true;
     }
 
     PageDocument finish() {
         endTable();
         flushLine();
+        while (!m_divisions.empty())
+            endDivision();
         return std::move(m_document);
     }
 
@@ -125,6 +165,7 @@ private:
         flushLine();
         m_lineHasImage = false;
         m_table.emplace();
+        m_headerRows.clear();
         m_inCell = false;
     }
 
@@ -132,6 +173,10 @@ private:
         if (!m_table)
             return;
         endCell();
+        // Leading rows made only of header cells are the table's header.
+        while (m_table->headerRows < m_table->rows.size() && m_headerRows[m_table->headerRows] &&
+               !m_table->rows[m_table->headerRows].empty())
+            ++m_table->headerRows;
         if (!m_table->rows.empty())
             m_document.blocks.emplace_back(std::move(*m_table));
         m_table.reset();
@@ -143,6 +188,7 @@ private:
             return;
         endCell();
         m_table->rows.emplace_back();
+        m_headerRows.push_back(true);
     }
 
     void endRow() {
@@ -151,13 +197,15 @@ private:
         endCell();
     }
 
-    void startCell() {
+    void startCell(bool header = false) {
         if (!m_table)
             return;
         endCell();
         if (m_table->rows.empty())
-            m_table->rows.emplace_back();
+            startRow();
         m_table->rows.back().emplace_back();
+        if (!header)
+            m_headerRows.back() = false;
         m_inCell = true;
         m_pendingSpace = false;
     }
@@ -171,6 +219,31 @@ private:
             cell.chop(1);
         m_inCell = false;
         m_pendingSpace = false;
+    }
+
+    // A division starts and ends a line. One whose style asks not to be broken across pages
+    // keeps its blocks together; one inside it adds nothing.
+    void startDivision(const QString& style) {
+        if (m_table)
+            return;
+        flushLine();
+        const bool keep = avoidsBreakInside(style) && !insideKeptDivision();
+        m_divisions.push_back(keep ? std::optional(m_document.blocks.size()) : std::nullopt);
+    }
+
+    void endDivision() {
+        if (m_table || m_divisions.empty())
+            return;
+        flushLine();
+        const std::optional<std::size_t> first = m_divisions.back();
+        m_divisions.pop_back();
+        if (first && m_document.blocks.size() > *first)
+            m_document.keeps.push_back({*first, m_document.blocks.size() - *first});
+    }
+
+    bool insideKeptDivision() const {
+        return std::any_of(m_divisions.begin(), m_divisions.end(),
+                           [](const auto& division) { return division.has_value(); });
     }
 
     void flushLine() {
@@ -191,7 +264,10 @@ private:
     bool m_pendingSpace = false;
     bool m_lineHasImage = false;
     std::optional<PageTable> m_table;
+    std::vector<bool> m_headerRows; // per row of the table: only header cells so far
     bool m_inCell = false;
+    std::vector<std::optional<std::size_t>> m_divisions; // open divisions: where a kept one began
+    bool m_titleSeen = false;
 };
 
 // Reads the markup that starts at `html[at]` ('<') and returns where the text goes on.
@@ -238,7 +314,7 @@ private:
         m_builder.tag(tag);
         ++i;
         if (!closing && isRawTextElement(tag.name))
-            return skipRawText(i, tag.name);
+            return readRawText(i, tag.name);
         return i;
     }
 
@@ -288,12 +364,15 @@ private:
         return name == u"script" || name == u"style" || name == u"title";
     }
 
-    // Content of scripts and styles is not shown: skip to the element's end tag.
-    qsizetype skipRawText(qsizetype i, const QString& name) {
-        const qsizetype close = m_html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
+    // Content of scripts, styles and the title is not shown: read up to the element's end
+    // tag. The title's text names the document.
+    qsizetype readRawText(qsizetype i, const QString& name) {
+        qsizetype close = m_html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
         if (close < 0)
-            return m_html.size();
-        return skipPast(close, u">");
+            close = m_html.size();
+        if (name == u"title")
+            m_builder.title(decodeCharacterReferences(m_html.sliced(i, close - i)));
+        return close < m_html.size() ? skipPast(close, u">") : close;
     }
 
     qsizetype skipPast(qsizetype from, QStringView marker) const {

@@ -7,9 +7,11 @@
 
 namespace cardpress {
 
-void printOnSystemPrinter(const std::string& printerName, const PrintJob& job, Dialogs& dialogs) {
+void printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs& dialogs) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QString::fromStdString(printerName));
+    printer.setDocName(job.title());
+    job.layOut(printer);
     QPainter painter;
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat ||
         !painter.begin(&printer)) {
@@ -18,7 +20,7 @@ void printOnSystemPrinter(const std::string& printerName, const PrintJob& job, D
                            MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    job(painter, printer);
+    job.paint(painter, printer);
     painter.end();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/PdfWriterPrinter.h"
+#include "browser/PrintJob.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@ namespace cardpress {
 
 class Dialogs;
 
-// Prints the job on the named system printer without a dialog. A printer that is not
-// available is reported to the user.
-void printOnSystemPrinter(const std::string& printerName, const PrintJob& job, Dialogs& dialogs);
+// Prints the job on the named system printer without a dialog, its pages turned as it asks. A
+// printer that is not available is reported to the user.
+void printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs& dialogs);
 
 } // namespace cardpress

@@ -7,24 +7,69 @@
 
 namespace cardpress {
 
-void PageTablePainter::paint(const PageTable& table, const std::vector<TextExtent>& columns,
-                             qreal left, qreal width) {
-    const std::vector<qreal> widths = distributeColumnWidths(columns, m_spacing, width);
+namespace {
+
+std::size_t lineCount(const std::vector<std::vector<TextLine>>& cells) {
+    std::size_t count = 0;
+    for (const auto& lines : cells)
+        count = std::max(count, lines.size());
+    return count;
+}
+
+} // namespace
+
+void PageTablePainter::paint(const PageTable& table, const std::vector<ColumnExtent>& columns,
+                             const std::vector<std::vector<std::size_t>>& bands, qreal left,
+                             qreal width) {
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        if (b > 0 && !m_flow.pageEmpty())
+            m_flow.nextPage();
+        paintBand(table, columns, bands[b], left, width);
+    }
+}
+
+void PageTablePainter::paintBand(const PageTable& table, const std::vector<ColumnExtent>& columns,
+                                 const std::vector<std::size_t>& band, qreal left, qreal width) {
+    std::vector<ColumnExtent> bandColumns;
+    for (const std::size_t c : band)
+        bandColumns.push_back(c < columns.size() ? columns[c] : ColumnExtent{});
+    m_columns = band;
+    m_widths = distributeColumnWidths(bandColumns, m_spacing, width);
     m_lefts.clear();
     qreal x = left + m_spacing.cellSpacing;
-    for (const qreal columnWidth : widths) {
+    for (const qreal columnWidth : m_widths) {
         m_lefts.push_back(x + m_spacing.cellPadding);
         x += columnWidth + m_spacing.cellSpacing;
     }
+
+    const std::size_t headerRows = std::min(table.headerRows, table.rows.size());
+    m_header.clear();
+    m_headerHeight = 0;
+    for (std::size_t r = 0; r < headerRows; ++r) {
+        m_header.push_back(rowLines(table.rows[r]));
+        m_headerHeight += rowHeight(m_header.back()) + m_spacing.cellSpacing;
+    }
+    // The header goes to the page of the first row, not alone at the foot of a page.
+    qreal start = m_spacing.cellSpacing + m_headerHeight;
+    if (headerRows < table.rows.size())
+        start += rowHeight(rowLines(table.rows[headerRows])) + m_spacing.cellSpacing;
+    if (start <= m_flow.pageHeight())
+        m_flow.makeRoom(start);
     m_flow.makeRoom(m_spacing.cellSpacing);
     m_flow.advance(m_spacing.cellSpacing);
-    std::vector<CellLines> cells;
-    for (const std::vector<QString>& row : table.rows) {
-        cells.clear();
-        for (std::size_t c = 0; c < row.size(); ++c)
-            cells.push_back(cellLines(row[c], widths[c] - 2 * m_spacing.cellPadding));
-        paintRow(cells);
+    paintHeader();
+    for (std::size_t r = headerRows; r < table.rows.size(); ++r)
+        paintRow(rowLines(table.rows[r]));
+}
+
+PageTablePainter::RowLines PageTablePainter::rowLines(const std::vector<QString>& row) {
+    RowLines cells;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const std::size_t c = m_columns[i];
+        cells.push_back(c < row.size() ? cellLines(row[c], m_widths[i] - 2 * m_spacing.cellPadding)
+                                       : CellLines{});
     }
+    return cells;
 }
 
 PageTablePainter::CellLines PageTablePainter::cellLines(const QString& cell, qreal width) {
@@ -40,51 +85,79 @@ PageTablePainter::CellLines PageTablePainter::cellLines(const QString& cell, qre
     return lines;
 }
 
-void PageTablePainter::paintRow(const std::vector<CellLines>& cells) {
-    std::size_t lineCount = 0;
-    for (const CellLines& lines : cells)
-        lineCount = std::max(lineCount, lines.size());
-    const qreal height =
-        static_cast<qreal>(lineCount) * m_shaper.lineHeight() + 2 * m_spacing.cellPadding;
-    if (height <= m_flow.pageHeight())
-        paintWholeRow(cells, lineCount);
-    else
-        paintSplitRow(cells, lineCount);
+qreal PageTablePainter::rowHeight(const RowLines& cells) const {
+    return static_cast<qreal>(lineCount(cells)) * m_shaper.lineHeight() + 2 * m_spacing.cellPadding;
+}
+
+void PageTablePainter::paintHeader() {
+    for (const RowLines& header : m_header) {
+        paintWholeRow(header);
+        m_flow.advance(m_spacing.cellSpacing);
+    }
+}
+
+void PageTablePainter::nextPageWithHeader() {
+    m_flow.nextPage();
+    m_flow.advance(m_spacing.cellSpacing);
+    paintHeader();
+}
+
+void PageTablePainter::paintRow(const RowLines& cells) {
+    const qreal height = rowHeight(cells);
+    if (height + m_spacing.cellSpacing > m_flow.roomLeft()) {
+        // A row that fits on a fresh page below the header goes there whole.
+        const qreal freshRoom = m_flow.pageHeight() - m_spacing.cellSpacing - m_headerHeight;
+        if (height + m_spacing.cellSpacing <= freshRoom) {
+            if (!m_flow.pageEmpty())
+                nextPageWithHeader();
+        } else {
+            paintSplitRow(cells);
+            m_flow.advance(m_spacing.cellSpacing);
+            return;
+        }
+    }
+    paintWholeRow(cells);
     m_flow.advance(m_spacing.cellSpacing);
 }
 
-void PageTablePainter::paintWholeRow(const std::vector<CellLines>& cells, std::size_t lineCount) {
+void PageTablePainter::paintWholeRow(const RowLines& cells) {
     const qreal lineHeight = m_shaper.lineHeight();
-    const qreal height = static_cast<qreal>(lineCount) * lineHeight + 2 * m_spacing.cellPadding;
-    m_flow.makeRoom(height + m_spacing.cellSpacing);
+    const std::size_t lines = lineCount(cells);
     const qreal top = m_flow.y() + m_spacing.cellPadding;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         // Cell text sits in the middle of the row, as in a browser.
-        const qreal offset = static_cast<qreal>(lineCount - cells[c].size()) * lineHeight / 2;
+        const qreal offset = static_cast<qreal>(lines - cells[c].size()) * lineHeight / 2;
         paintCellLines(cells[c], 0, cells[c].size(), m_lefts[c], top + offset);
     }
-    m_flow.advance(height);
+    m_flow.advance(rowHeight(cells));
 }
 
-void PageTablePainter::paintSplitRow(const std::vector<CellLines>& cells, std::size_t lineCount) {
+void PageTablePainter::paintSplitRow(const RowLines& cells) {
     const qreal lineHeight = m_shaper.lineHeight();
+    const std::size_t lines = lineCount(cells);
     std::size_t done = 0;
-    while (done < lineCount) {
+    bool freshPage = m_flow.pageEmpty();
+    while (done < lines) {
         const qreal room = m_flow.roomLeft() - 2 * m_spacing.cellPadding;
         const std::size_t fitting = room > 0 ? static_cast<std::size_t>(room / lineHeight) : 0;
-        if (fitting == 0 && !m_flow.pageEmpty()) {
-            m_flow.nextPage();
+        if (fitting == 0 && !freshPage) {
+            nextPageWithHeader();
+            freshPage = true;
             continue;
         }
         // At least one line per page, even on paper shorter than a line.
-        const std::size_t take = std::min(std::max<std::size_t>(fitting, 1), lineCount - done);
+        const std::size_t take = std::min(std::max<std::size_t>(fitting, 1), lines - done);
         const qreal top = m_flow.y() + m_spacing.cellPadding;
         for (std::size_t c = 0; c < cells.size(); ++c)
-            paintCellLines(cells[c], done, std::min(done + take, cells[c].size()), m_lefts[c], top);
+            paintCellLines(cells[c], std::min(done, cells[c].size()),
+                           std::min(done + take, cells[c].size()), m_lefts[c], top);
         m_flow.advance(static_cast<qreal>(take) * lineHeight + 2 * m_spacing.cellPadding);
         done += take;
-        if (done < lineCount)
-            m_flow.nextPage();
+        freshPage = false;
+        if (done < lines) {
+            nextPageWithHeader();
+            freshPage = true;
+        }
     }
 }
 

@@ -4,31 +4,40 @@
 #include "PageTableLayout.h"
 #include "PageTextShaper.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace cardpress {
 
 class PageFlow;
 
-// Paints a table row by row down the page: columns as the automatic layout shares the width,
-// text in the middle of its row, and a row kept on one page unless it is taller than a page
-// (it then continues line by line).
+// Paints a table row by row down the page, band by band: the band's columns as the
+// automatic layout shares the width, text in the middle of its row, the header rows again
+// at the top of every page, and a row kept on one page unless it is taller than a page (it
+// then continues line by line). Each band after the first starts on a new page.
 class PageTablePainter {
 public:
     PageTablePainter(PageFlow& flow, PageTextShaper& shaper, const TableSpacing& spacing,
                      qreal lineAscent)
         : m_flow(flow), m_shaper(shaper), m_spacing(spacing), m_lineAscent(lineAscent) {}
 
-    void paint(const PageTable& table, const std::vector<TextExtent>& columns, qreal left,
-               qreal width);
+    void paint(const PageTable& table, const std::vector<ColumnExtent>& columns,
+               const std::vector<std::vector<std::size_t>>& bands, qreal left, qreal width);
 
 private:
     using CellLines = std::vector<TextLine>;
+    using RowLines = std::vector<CellLines>;
 
+    void paintBand(const PageTable& table, const std::vector<ColumnExtent>& columns,
+                   const std::vector<std::size_t>& band, qreal left, qreal width);
+    RowLines rowLines(const std::vector<QString>& row);
     CellLines cellLines(const QString& cell, qreal width);
-    void paintRow(const std::vector<CellLines>& cells);
-    void paintWholeRow(const std::vector<CellLines>& cells, std::size_t lineCount);
-    void paintSplitRow(const std::vector<CellLines>& cells, std::size_t lineCount);
+    qreal rowHeight(const RowLines& cells) const;
+    void paintRow(const RowLines& cells);
+    void paintHeader();
+    void nextPageWithHeader();
+    void paintWholeRow(const RowLines& cells);
+    void paintSplitRow(const RowLines& cells);
     void paintCellLines(const CellLines& lines, std::size_t from, std::size_t to, qreal left,
                         qreal top);
 
@@ -36,7 +45,12 @@ private:
     PageTextShaper& m_shaper;
     TableSpacing m_spacing;
     qreal m_lineAscent;
-    std::vector<qreal> m_lefts; // where each column's text starts
+    // The band being painted: its columns, where each column's text starts and how wide it is.
+    std::vector<std::size_t> m_columns;
+    std::vector<qreal> m_lefts;
+    std::vector<qreal> m_widths;
+    std::vector<RowLines> m_header;
+    qreal m_headerHeight = 0; // with the spacing below each header row
 };
 
 } // namespace cardpress

@@ -1,5 +1,7 @@
 #include "PageTextShaper.h"
 
+#include "PageShapedLine.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
@@ -39,26 +41,40 @@ QTextOption layoutOption(QTextOption::WrapMode wrap) {
     return option;
 }
 
-// The line's glyph runs moved so that they start at the line's left end on its baseline.
-TextLine lineFromLayout(const QTextLine& layoutLine) {
-    TextLine line;
-    line.width = layoutLine.naturalTextWidth();
-    const QPointF origin(layoutLine.x(), layoutLine.y() + layoutLine.ascent());
-    for (QGlyphRun run : layoutLine.glyphRuns()) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions)
-            position -= origin;
-        run.setPositions(positions);
-        line.runs.push_back(run);
-    }
-    return line;
+bool isPhoneCharacter(QChar c) {
+    return c.isDigit() || c == u'+' || c == u'-' || c == u'(' || c == u')' || c == u'.' ||
+           c == u'/';
+}
+
+// E-mail and web addresses and phone numbers have natural places to break; other words not.
+bool hasNaturalBreaks(QStringView word) {
+    if (word.contains(u'@') || word.contains(u"://") ||
+        word.startsWith(u"www.", Qt::CaseInsensitive))
+        return true;
+    return std::all_of(word.begin(), word.end(), isPhoneCharacter) &&
+           std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
 }
 
 } // namespace
 
+std::vector<qsizetype> naturalBreaks(const QString& text, qsizetype start, qsizetype end) {
+    std::vector<qsizetype> breaks;
+    if (!hasNaturalBreaks(QStringView(text).sliced(start, end - start)))
+        return breaks;
+    for (qsizetype k = start + 1; k < end; ++k) {
+        const QChar before = text[k - 1];
+        const QChar after = text[k];
+        if (before.isDigit() && after.isDigit())
+            continue;
+        if (after == u'@' || after == u'.' || (before == u'/' && after != u'/') || before == u'-')
+            breaks.push_back(k);
+    }
+    return breaks;
+}
+
 PageTextShaper::PageTextShaper(const QFont& font, QPaintDevice* device)
     : m_font(font), m_device(device), m_rawFont(QRawFont::fromFont(font)),
-      m_glyphTable(plainCharacterLimit) {
+      m_glyphTable(plainCharacterLimit), m_missing(std::make_unique<MissingGlyphs>(m_rawFont)) {
     const QFontMetricsF metrics(m_font, m_device);
     m_ascent = metrics.ascent();
     m_descent = metrics.descent();
@@ -113,13 +129,12 @@ TextLine PageTextShaper::simpleLine(const QString& text, qsizetype start, qsizet
     positions.reserve(end - start);
     qreal x = 0;
     for (qsizetype i = start; i < end; ++i) {
-        const Glyph& glyph = m_glyphs[static_cast<std::size_t>(i)];
         // A blank leaves its gap; readers of the file find the word break from the gap.
         if (text[i] != u' ') {
-            indexes.push_back(glyph.index);
+            indexes.push_back(m_glyphs[static_cast<std::size_t>(i)].index);
             positions.push_back(QPointF(x, 0));
         }
-        x += glyph.advance;
+        x += advance(i);
     }
     TextLine line;
     line.width = x;
@@ -128,14 +143,39 @@ TextLine PageTextShaper::simpleLine(const QString& text, qsizetype start, qsizet
         run.setRawFont(m_rawFont);
         run.setGlyphIndexes(indexes);
         run.setPositions(positions);
-        line.runs.push_back(run);
+        line.runs.push_back({run, std::nullopt});
     }
     return line;
+}
+
+// Where the first line's piece of a word too wide for a line ends: at the last natural break
+// point that fits, else where the line is full (at least one character, so that no text is
+// lost however narrow the line).
+qsizetype PageTextShaper::wordBreak(const QString& text, qsizetype start, qsizetype wordEnd,
+                                    qreal width) const {
+    qsizetype fullAt = start + 1;
+    qreal pieceWidth = advance(start);
+    while (fullAt < wordEnd && fits(pieceWidth + advance(fullAt), width))
+        pieceWidth += advance(fullAt++);
+    qsizetype wordStart = start;
+    while (wordStart > 0 && text[wordStart - 1] != u' ')
+        --wordStart;
+    qsizetype natural = start;
+    for (const qsizetype at : naturalBreaks(text, wordStart, wordEnd))
+        if (at > start && at <= fullAt)
+            natural = at;
+    return natural > start ? natural : fullAt;
 }
 
 std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal width) const {
     std::vector<TextLine> lines;
     const qsizetype size = text.size();
+    const auto widthOf = [&](qsizetype from, qsizetype to) {
+        qreal sum = 0;
+        for (qsizetype k = from; k < to; ++k)
+            sum += advance(k);
+        return sum;
+    };
     qsizetype lineStart = 0;
     qsizetype lineEnd = 0; // end of the last word on the line
     qreal lineWidth = 0;
@@ -148,10 +188,10 @@ std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal widt
             continue;
         }
         qsizetype wordEnd = i;
-        qreal wordWidth = 0;
         while (wordEnd < size && text[wordEnd] != u' ')
-            wordWidth += m_glyphs[static_cast<std::size_t>(wordEnd++)].advance;
-        const qreal gap = lineEmpty ? 0 : m_glyphs[static_cast<std::size_t>(i - 1)].advance;
+            ++wordEnd;
+        qreal wordWidth = widthOf(i, wordEnd);
+        const qreal gap = lineEmpty ? 0 : advance(i - 1);
         if (!lineEmpty && !fits(lineWidth + gap + wordWidth, width)) {
             lines.push_back(simpleLine(text, lineStart, lineEnd));
             lineStart = lineEnd = i;
@@ -159,18 +199,13 @@ std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal widt
             continue;
         }
         if (lineEmpty && !fits(wordWidth, width)) {
-            // A word wider than a line is broken where the line is full.
-            qreal pieceWidth = 0;
-            for (qsizetype k = i; k < wordEnd; ++k) {
-                const qreal advance = m_glyphs[static_cast<std::size_t>(k)].advance;
-                if (k > lineStart && !fits(pieceWidth + advance, width)) {
-                    lines.push_back(simpleLine(text, lineStart, k));
-                    lineStart = k;
-                    pieceWidth = 0;
-                }
-                pieceWidth += advance;
+            // A word wider than a line is broken into lines of their own.
+            while (!fits(wordWidth, width)) {
+                const qsizetype pieceEnd = wordBreak(text, lineStart, wordEnd, width);
+                lines.push_back(simpleLine(text, lineStart, pieceEnd));
+                lineStart = pieceEnd;
+                wordWidth = widthOf(lineStart, wordEnd);
             }
-            wordWidth = pieceWidth;
         }
         lineWidth += gap + wordWidth;
         lineEnd = wordEnd;
@@ -185,20 +220,19 @@ TextExtent PageTextShaper::measureSimple(const QString& text) const {
     TextExtent extent;
     qreal word = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qreal advance = m_glyphs[static_cast<std::size_t>(i)].advance;
-        extent.maximum += advance;
+        extent.maximum += advance(i);
         if (text[i] == u' ') {
             extent.minimum = std::max(extent.minimum, word);
             word = 0;
         } else {
-            word += advance;
+            word += advance(i);
         }
     }
     extent.minimum = std::max(extent.minimum, word);
     return extent;
 }
 
-std::vector<TextLine> PageTextShaper::wrapComplex(const QString& text, qreal width) const {
+std::vector<TextLine> PageTextShaper::wrapComplex(const QString& text, qreal width) {
     QTextLayout layout(text, m_font, m_device);
     layout.setTextOption(layoutOption(QTextOption::WrapAtWordBoundaryOrAnywhere));
     layout.beginLayout();
@@ -207,7 +241,7 @@ std::vector<TextLine> PageTextShaper::wrapComplex(const QString& text, qreal wid
     layout.endLayout();
     std::vector<TextLine> lines;
     for (int i = 0; i < layout.lineCount(); ++i)
-        lines.push_back(lineFromLayout(layout.lineAt(i)));
+        lines.push_back(shapedLine(layout.lineAt(i), text, m_rawFont, *m_missing));
     if (lines.empty())
         lines.emplace_back();
     return lines;
@@ -234,6 +268,12 @@ TextExtent PageTextShaper::measureComplex(const QString& text) const {
     narrow.endLayout();
     extent.maximum = std::max(extent.maximum, extent.minimum);
     return extent;
+}
+
+PageTextShaper::~PageTextShaper() = default;
+
+const std::set<char32_t>& PageTextShaper::missingCharacters() const {
+    return m_missing->characters();
 }
 
 } // namespace cardpress

@@ -1,11 +1,13 @@
 #include "browser/PdfWriterPrinter.h"
 
+#include "PdfUpdate.h"
 #include "PdfWriterPaper.h"
 #include "core/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -43,7 +45,7 @@ std::string creationFailure(const QString& path, const QString& systemMessage) {
 
 } // namespace
 
-std::string PdfWriterPrinter::print(const PrintJob& job) {
+std::string PdfWriterPrinter::print(PrintJob& job) {
     std::string path;
     try {
         path = outputPath();
@@ -70,7 +72,7 @@ std::string PdfWriterPrinter::outputPath() {
     return m_dialogs.saveFileName("Save PDF File As", outputFile);
 }
 
-bool PdfWriterPrinter::writePdf(const std::string& path, const PrintJob& job) {
+bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
     const QString filePath = toQString(path);
     // The job is written beside its target and renamed into place only when complete.
     QSaveFile file(filePath);
@@ -78,21 +80,34 @@ bool PdfWriterPrinter::writePdf(const std::string& path, const PrintJob& job) {
         reportFailure(path, creationFailure(filePath, file.errorString()));
         return false;
     }
-    QPdfWriter writer(&file);
+    // The pages are written to memory first: what the PDF says about its text and itself is
+    // added once they are all painted.
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    PdfDocumentInfo info{job.title(), QString::fromUtf8(ProgramName),
+                         QString::fromUtf8(ProgramNameAndVersion),
+                         QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
+    if (info.title.isEmpty())
+        info.title = QFileInfo(filePath).completeBaseName();
+    QPdfWriter writer(&pages);
     writer.setPageSize(paperSize(m_paper));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setTitle(QFileInfo(filePath).completeBaseName());
-    writer.setCreator(QString::fromUtf8(ProgramNameAndVersion));
+    writer.setTitle(info.title);
+    writer.setCreator(info.creator);
+    job.layOut(writer);
     QPainter painter;
     if (!painter.begin(&writer)) {
         file.cancelWriting();
         reportFailure(path, "the PDF could not be started.");
         return false;
     }
-    job(painter, writer);
+    const PrintedText printed = job.paint(painter, writer);
     painter.end();
-    if (!file.commit()) {
+    const QByteArray& pdf = pages.data();
+    const QByteArray update = pdfUpdate(pdf, printed, info);
+    if (file.write(pdf) != pdf.size() || file.write(update) != update.size() || !file.commit()) {
         reportFailure(path, file.errorString().toStdString() + ".");
+        file.cancelWriting();
         return false;
     }
     return true;

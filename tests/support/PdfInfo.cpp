@@ -30,6 +30,8 @@ PdfInfo pdfInfo(const std::string& pdfPath) {
             info.title = afterLabel(line, "Title:");
         else if (line.rfind("Page size:", 0) == 0)
             info.pageSize = afterLabel(line, "Page size:");
+        else if (line.rfind("Author:", 0) == 0)
+            info.author = afterLabel(line, "Author:");
         else if (line.rfind("Creator:", 0) == 0)
             info.creator = afterLabel(line, "Creator:");
     }

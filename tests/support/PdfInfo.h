@@ -12,6 +12,7 @@ struct PdfInfo {
     int pages = 0;
     std::string title;
     std::string pageSize; // as printed, e.g. "595 x 842 pts (A4)"
+    std::string author;
     std::string creator;
 };
 PdfInfo pdfInfo(const std::string& pdfPath);

@@ -1,6 +1,7 @@
 // Times the page loader and the PDF writer on generated pages: a list page and a table page
 // of many contacts. Usage: bench_render_pages [contacts] [distinct 48x48 photos on the list
-// page, shown on every third contact]; or bench_render_pages --page in.html out.pdf
+// page, shown on every third contact]; bench_render_pages --table [contacts] for the table
+// alone, with the process's peak memory; or bench_render_pages --page in.html out.pdf
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
 #include "browser/DocumentPageLoader.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <sys/resource.h>
 
 using namespace cardpress;
 
@@ -102,9 +104,9 @@ std::string listPage(int contacts, const QString& photoFolder, int photos) {
 }
 
 std::string tablePage(int contacts) {
-    std::string page = "<html><body>\r\n<table>\r\n<tr>\r\n";
+    std::string page = "<html><head><title>Contacts</title></head><body>\r\n<table>\r\n<tr>\r\n";
     for (const modVCF::ContactField& field : modVCF::contactFields())
-        page += std::string("<td>") + field.label + "</td>\r\n";
+        page += std::string("<th>") + field.label + "</th>\r\n";
     page += "</tr>\r\n";
     for (int i = 0; i < contacts; ++i) {
         page += "<tr>\r\n";
@@ -183,14 +185,24 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 4 && std::string(argv[1]) == "--page")
         return printGivenPage(argv[2], argv[3]);
-    const int contacts = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int photos = argc > 2 ? std::atoi(argv[2]) : 0;
+    // The table alone, so that the peak memory is the table's.
+    const bool tableOnly = argc > 1 && std::string(argv[1]) == "--table";
+    const int first = tableOnly ? 2 : 1;
+    const int contacts = argc > first ? std::atoi(argv[first]) : 10000;
+    const int photos = argc > first + 1 ? std::atoi(argv[first + 1]) : 0;
     QTemporaryDir folder;
     if (qEnvironmentVariableIsSet("BENCH_KEEP"))
         folder.setAutoRemove(false);
     cardpress::RegistryStore registry((folder.path() + "/registry.ini").toStdString());
     writePhotos(folder.path(), photos);
     std::printf("folder %s\n", qPrintable(folder.path()));
+    if (tableOnly) {
+        timeOne("table", tablePage(contacts), folder.path(), registry);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
+        return 0;
+    }
     timeSingles(folder.path(), registry, photos);
     timeOne("list", listPage(contacts, folder.path(), photos), folder.path(), registry);
     timeOne("table", tablePage(contacts), folder.path(), registry);

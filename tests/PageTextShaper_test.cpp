@@ -4,6 +4,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 using namespace cardpress;
 
 namespace {
@@ -76,6 +79,70 @@ TEST(PageTextShaper, BreaksAWordWiderThanALineWhereTheLineIsFull) {
     for (const cardpress::TextLine& line : lines)
         EXPECT_LE(line.width, width + 1.0);
     EXPECT_EQ(shaper.wrap(QString(), width).size(), 1u);
+}
+
+struct BreakCase {
+    const char* word;
+    const char* pieces; // the word cut at every place it may break, with "|"
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.word;
+}
+
+class NaturalBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(NaturalBreaks, AreBeforeAtAndDotsAfterSlashesAndDashesNeverInsideDigits) {
+    const QString word = QString::fromUtf8(GetParam().word);
+    const QString text = QStringLiteral("x ") + word + QStringLiteral(" y");
+    QString pieces = word;
+    const std::vector<qsizetype> breaks = naturalBreaks(text, 2, 2 + word.size());
+    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at)
+        pieces.insert(*at - 2, u'|');
+    EXPECT_EQ(pieces.toStdString(), GetParam().pieces);
+}
+
+const BreakCase breakCases[] = {
+    {"anna.lee@example-corporation.org", "anna|.lee|@example-|corporation|.org"},
+    {"https://www.example.com/people/anna-lee", "https://|www|.example|.com/|people/|anna-|lee"},
+    {"www.example.se", "www|.example|.se"},
+    {"+46-8-555-12049", "+46-|8-|555-|12049"},
+    {"555.120.49", "555|.120|.49"},
+    {"(030)5550-4411", "(030)5550-|4411"},
+    {"Lindenstra\u00dfe-Nord", "Lindenstra\u00dfe-Nord"},
+    {"2024-03-07T10", "2024-03-07T10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, NaturalBreaks, ::testing::ValuesIn(breakCases));
+
+TEST(PageTextShaper, BreaksAnAddressTooWideForALineAtItsNaturalBreaks) {
+    QImage device(10, 10, QImage::Format_RGB32);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(100);
+    cardpress::PageTextShaper shaper(font, &device);
+    const QString address = QStringLiteral("anna.lee@example-corporation.org");
+    const qreal width = shaper.measure(QStringLiteral("anna.lee@example-co")).maximum;
+    const auto lines = shaper.wrap(address, width);
+    ASSERT_EQ(lines.size(), 2u);
+    // Each line ends at a natural break, not where the line is full: its glyphs hold the
+    // pieces of the address.
+    const std::vector<QString> pieces{QStringLiteral("anna.lee@example-"),
+                                      QStringLiteral("corporation.org")};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_NEAR(lines[i].width, shaper.measure(pieces[i]).maximum, 0.01) << i;
+        EXPECT_LE(lines[i].width, width);
+    }
+}
+
+TEST(PageTextShaper, NotesTheCharactersNoInstalledFontHas) {
+    QImage device(10, 10, QImage::Format_RGB32);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(20);
+    cardpress::PageTextShaper shaper(font, &device);
+    shaper.wrap(QStringLiteral("Zo\u00eb \u0939\u093f\u0928\u094d\u0926\u0940 \u65e5\u672c"), 1000);
+    EXPECT_TRUE(shaper.missingCharacters().empty());
+    shaper.wrap(QStringLiteral("a\ue000b \ue001 \u0378"), 1000);
+    EXPECT_EQ(shaper.missingCharacters(), (std::set<char32_t>{0x378, 0xE000, 0xE001}));
 }
 
 } // namespace

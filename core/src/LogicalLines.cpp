@@ -42,15 +42,18 @@ bool LogicalLines::continuesAsQuotedPrintable(std::string_view line) {
 std::optional<std::string_view> LogicalLines::next() {
     if (m_begin > m_text.size())
         return std::nullopt;
-    std::string_view line = physicalLineAt(m_begin);
+    std::string_view line = m_following ? *m_following : physicalLineAt(m_begin);
+    m_following.reset();
     m_begin += line.size() + 1;
     m_quotedPrintable.reset();
     bool joined = false;
     while (m_begin <= m_text.size()) {
         const std::string_view following = physicalLineAt(m_begin);
         const bool softBreak = continuesAsQuotedPrintable(line);
-        if (!softBreak && !startsWithBlank(following))
+        if (!softBreak && !startsWithBlank(following)) {
+            m_following = following;
             break;
+        }
         if (!joined) {
             m_joined.assign(line);
             joined = true;
@@ -70,6 +73,8 @@ std::optional<std::string_view> LogicalLines::next() {
 }
 
 bool isCardMarker(std::string_view line, std::string_view upperMarker) {
+    if (line.size() < upperMarker.size() || upperChar(line.front()) != upperMarker.front())
+        return false;
     const std::size_t end = line.find_last_not_of(" \t\r");
     return end != std::string_view::npos && equalsNoCase(line.substr(0, end + 1), upperMarker);
 }

@@ -27,6 +27,8 @@ private:
 
     std::string_view m_text;
     std::size_t m_begin = 0; // of the next physical line
+    // That line, when it was already found while looking for continuations.
+    std::optional<std::string_view> m_following;
     std::string m_joined;
     // Whether the line being built is quoted-printable, once known: it is asked again at every
     // soft line break, and the name does not change.

@@ -8,12 +8,18 @@ namespace vcf {
 
 namespace {
 
-bool sameLetter(char textChar, char upperLetter) {
-    return upperChar(textChar) == upperLetter;
-}
+// A lambda, not a function pointer, so the searches below compile to a plain loop: every
+// line of every card is tested this way.
+constexpr auto sameLetter = [](char textChar, char upperLetter) {
+    return (textChar >= 'a' && textChar <= 'z' ? textChar - 'a' + 'A' : textChar) == upperLetter;
+};
 
 // The first colon outside double quotes; npos when there is none.
 std::size_t nameEnd(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    // Most names quote nothing.
+    if (line.substr(0, colon).find('"') == std::string_view::npos)
+        return colon;
     bool quoted = false;
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
         if (line[pos] == '"')

@@ -43,7 +43,8 @@ vcf::ValueCoding codingOf(std::string_view name, bool version21) {
     vcf::ValueCoding coding;
     coding.version21 = version21;
     // Only a name that spells the encoding out is worth splitting into parameters.
-    if (vcf::containsNoCase(name, "QUOTED-PRINTABLE")) {
+    const bool mayName = name.find('Q') != name.npos || name.find('q') != name.npos;
+    if (mayName && vcf::containsNoCase(name, "QUOTED-PRINTABLE")) {
         const std::vector<vcf::Parameter> parameters = vcf::parametersOf(name);
         coding.quotedPrintable = vcf::isQuotedPrintable(parameters);
         coding.charset = vcf::parameterValue(parameters, "CHARSET");
@@ -124,10 +125,11 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
 // otherwise the specified spellings have their data cut from the card's text and every other
 // spelling has it in its own value.
 bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
+    // Every specified spelling has one of these base names too.
+    if (line.base != "PHOTO" && line.base != "X-MS-CARDPICTURE")
+        return false;
     const std::string_view header = line.parts.name;
     const bool specified = isSpecifiedPhotoHeader(header);
-    if (!specified && line.base != "PHOTO" && line.base != "X-MS-CARDPICTURE")
-        return false;
     const std::string_view value = trimBlanksAndLineEnds(line.parts.afterName);
     std::string declaredKind;
     const vcf::PhotoOutcome* outcome = nullptr;

@@ -11,6 +11,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/Utf8.h"
+
 namespace cardpress {
 
 namespace bench {
@@ -59,6 +61,15 @@ QByteArray makePhoto(int seed) {
     return bytes;
 }
 
+// Whole characters: a nickname cut inside a letter would make the file no longer UTF-8, and
+// a file of all the cards would then be read as Windows-1252 throughout.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && end < text.size(); ++taken)
+        end += utf8::next(text, end).length;
+    return text.substr(0, end);
+}
+
 std::string photoProperty(const QByteArray& jpeg, bool version21) {
     const std::string base64 = jpeg.toBase64().toStdString();
     std::string text =
@@ -81,7 +92,7 @@ std::string cardText(int index, std::mt19937& random, const std::vector<QByteArr
     card += "N:" + last + ";" + first + ";;;\r\n";
     card += "FN:" + first + " " + last + "\r\n";
     if (index % 3 == 0)
-        card += "NICKNAME:" + first.substr(0, 3) + "\r\n";
+        card += "NICKNAME:" + firstCharacters(first, 3) + "\r\n";
     if (index % 4 != 1)
         card += "BDAY:19" + std::to_string(50 + index % 50) + "-0" + std::to_string(1 + index % 9) +
                 "-1" + std::to_string(index % 10) + "\r\n";
@@ -144,6 +155,21 @@ std::vector<std::string> writeCorpus(const std::string& folder, int count) {
     }
     std::ofstream(marker) << count << "\n";
     return paths;
+}
+
+std::string writeCorpusFile(const std::string& folder, int count) {
+    const std::vector<std::string> cards = writeCorpus(folder, count);
+    const std::string path = folder + "/all-" + std::to_string(count) + ".vcf";
+    if (std::filesystem::exists(path))
+        return path;
+    std::ofstream out(path + ".part", std::ios::binary | std::ios::trunc);
+    for (const std::string& card : cards)
+        out << std::ifstream(card, std::ios::binary).rdbuf();
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    std::filesystem::rename(path + ".part", path);
+    return path;
 }
 
 } // namespace bench

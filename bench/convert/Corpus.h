@@ -14,6 +14,10 @@ namespace bench {
 // already holds them is left as it is.
 std::vector<std::string> writeCorpus(const std::string& folder, int count);
 
+// One file holding the cards of those `count` files, in order, as an "export all contacts"
+// file does; written once beside them.
+std::string writeCorpusFile(const std::string& folder, int count);
+
 } // namespace bench
 
 } // namespace cardpress

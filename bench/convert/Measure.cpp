@@ -1,5 +1,6 @@
 #include "Measure.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sys/resource.h>
@@ -10,7 +11,7 @@
 #include "FakePrinters.h"
 #include "TimedPageLoader.h"
 #include "browser/DocumentPageLoader.h"
-#include "core/clsVCF.h"
+#include "core/VcfContacts.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -43,21 +44,39 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The corpus is written once per size and reused by every case of that size.
-std::vector<std::string> corpus(const std::string& workFolder, int count) {
-    return writeCorpus(workFolder + "/corpus-" + std::to_string(count), count);
+constexpr int ParsePasses = 5;
+
+std::string corpusFolder(const std::string& workFolder, int count) {
+    return workFolder + "/corpus-" + std::to_string(count);
 }
 
+// The corpus is written once per size and reused by every case of that size.
+std::vector<std::string> corpus(const std::string& workFolder, int count) {
+    return writeCorpus(corpusFolder(workFolder, count), count);
+}
+
+// Every contact of every file read, as the conversions read them.
 double parseAll(const std::vector<std::string>& files) {
     const auto start = Clock::now();
+    std::size_t contacts = 0;
     for (const std::string& file : files) {
-        clsVCF contact;
-        try {
-            contact.setFilename(file);
-        } catch (const AppError&) {
-        }
+        const VcfContacts fileContacts(file);
+        for (std::size_t i = 0; i < fileContacts.size(); ++i)
+            contacts += fileContacts.contact(i).FirstName().empty() ? 0 : 1;
     }
-    return secondsSince(start);
+    const double seconds = secondsSince(start);
+    if (contacts == 0)
+        throw std::runtime_error("the corpus gave no named contact");
+    return seconds;
+}
+
+// The median of several passes, so one slow pass on a shared machine does not decide.
+double medianParse(const std::vector<std::string>& files, int passes) {
+    std::vector<double> seconds;
+    for (int pass = 0; pass < passes; ++pass)
+        seconds.push_back(parseAll(files));
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
 }
 
 // The services of one run: the real browser control and PDF writer, timed; a printer list of
@@ -102,14 +121,19 @@ double folderBytes(const std::string& folder) {
     return bytes;
 }
 
+// "list" and "table" take the corpus as one file per card; "list-file" and "table-file" take
+// one file holding every card.
 Figures runManyToOne(const std::string& kind, int count, const std::string& workFolder) {
-    const std::vector<std::string> files = corpus(workFolder, count);
+    const bool oneFile = kind.ends_with("-file");
+    const std::vector<std::string> files =
+        oneFile ? std::vector<std::string>{writeCorpusFile(corpusFolder(workFolder, count), count)}
+                : corpus(workFolder, count);
     Figures figures;
-    figures["parse_s"] = parseAll(files);
+    figures["parse_s"] = medianParse(files, ParsePasses);
     Run run(workFolder + "/" + kind + "-" + std::to_string(count), files);
     const auto start = Clock::now();
     const double cpuStart = cpuSeconds();
-    if (kind == "table")
+    if (kind.starts_with("table"))
         modVCF::ConvertVCFToTable(run.context, "");
     else
         modVCF::ConvertVCFToOnePDF(run.context, "");

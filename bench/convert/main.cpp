@@ -1,5 +1,6 @@
 // Times the conversions in one process each: parsing, page building and PDF writing for the
-// page of all contacts in list and table layout, and one contact to one PDF. Run without
+// page of all contacts in list and table layout (from one file per contact, and from one file
+// holding them all), and one contact to one PDF. Run without
 // arguments it starts itself once per case, so each case's peak memory is its own.
 //
 //   bench_convert [--sizes 1000,10000] [--one 50] [--work DIR] [--keep]
@@ -99,7 +100,7 @@ bench::Figures runInChild(const Options& options, const std::string& kind, int c
 }
 
 void printManyToOne(const std::string& kind, int count, bench::Figures f) {
-    std::printf("%-6s %7d %8.2f %6.2f %9.0f %8.2f %8.2f %8.2f %8.2f %8.1f %7.1f %4.0f\n",
+    std::printf("%-10s %7d %8.2f %6.2f %9.0f %8.3f %8.2f %8.2f %8.2f %8.1f %7.1f %4.0f\n",
                 kind.c_str(), count, f["total_s"], f["cpu_s"], count / f["total_s"], f["parse_s"],
                 f["build_s"], f["load_s"], f["print_s"], f["peak_mb"], f["pdf_mb"], f["messages"]);
 }
@@ -127,10 +128,11 @@ int main(int argc, char** argv) {
     useOwnFolders(options);
     QCoreApplication app(argc, argv);
     std::printf("work folder: %s\n\n", options.work.c_str());
-    std::printf("layout contacts  total_s  cpu_s contacts/s parse_s  build_s   load_s  print_s  "
-                "peak_MB  PDF_MB msgs\n");
+    std::printf(
+        "layout     contacts  total_s  cpu_s contacts/s parse_s  build_s   load_s  print_s  "
+        "peak_MB  PDF_MB msgs\n");
     for (const int count : options.sizes)
-        for (const std::string kind : {"list", "table"})
+        for (const std::string kind : {"list", "table", "list-file", "table-file"})
             printManyToOne(kind, count, runInChild(options, kind, count));
 
     bench::Figures one = runInChild(options, "one", options.one);

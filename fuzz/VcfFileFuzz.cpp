@@ -1,11 +1,11 @@
 // Reads any bytes as a vCard file, the way a conversion reads each file of the list: the text
-// decodings, the line rules and the photo extraction. A fault the user would see as an error
-// report is fine; a crash, a hang or a sanitizer report is not.
+// decodings, the split into cards, the line rules of every contact and its photo. A fault the
+// user would see as an error report is fine; a crash, a hang or a sanitizer report is not.
 
 #include "core/AppError.h"
 #include "core/TextDecoding.h"
 #include "core/Utf8.h"
-#include "core/clsVCF.h"
+#include "core/VcfContacts.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -55,11 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     static MemoryFile file;
-    cardpress::clsVCF contact;
     try {
-        contact.setFilename(file.hold(data, size));
+        const cardpress::VcfContacts contacts(file.hold(data, size));
+        for (std::size_t index = 0; index < contacts.size(); ++index)
+            contacts.contact(index);
     } catch (const cardpress::AppError&) {
-        // A bad photo or a read fault: reported to the user, the run goes on.
+        // A read fault: reported to the user, the run goes on.
     }
     return 0;
 }

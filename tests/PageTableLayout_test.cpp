@@ -10,7 +10,7 @@ namespace {
 
 using Bands = std::vector<std::vector<std::size_t>>;
 
-const TableSpacing spacing{2, 0};
+const TableSpacing spacing{0, 0, 2};
 // Three columns {widest word, longest value, everything on one line}: a long text that can
 // wrap, a single long word, a short text.
 const std::vector<ColumnExtent> columns{{40, 200, 300}, {120, 120, 120}, {10, 20, 30}};

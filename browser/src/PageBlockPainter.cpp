@@ -143,8 +143,7 @@ void PageBlockPainter::paintRule() {
 }
 
 void PageBlockPainter::paintTable(const PageTable& table, const LaidOutTable& layout) {
-    const TableSpacing spacing{cellSpacing * m_px, cellPadding * m_px};
-    PageTablePainter(m_flow, m_shaper, spacing, m_lineAscent)
+    PageTablePainter(m_flow, m_shaper, tableSpacing(m_px), m_lineAscent)
         .paint(table, layout.columns, layout.bands, m_left, m_width);
 }
 

@@ -50,7 +50,7 @@ void PageRenderer::plan(QPagedPaintDevice& device, bool mayTurnPaper) {
     const int dpi = device.logicalDpiX();
     const qreal cssPixel = dpi / cssPixelsPerInch;
     m_shaper = std::make_unique<PageTextShaper>(pageFont(fontSize * cssPixel), &device);
-    const TableSpacing spacing{cellSpacing * cssPixel, cellPadding * cssPixel};
+    const TableSpacing spacing = tableSpacing(cssPixel);
     const QPageLayout asItStands = device.pageLayout();
     QPageLayout turned = asItStands;
     if (mayTurnPaper)

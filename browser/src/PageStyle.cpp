@@ -4,6 +4,10 @@
 
 namespace cardpress::pagestyle {
 
+TableSpacing tableSpacing(qreal cssPixel) {
+    return {cellSpacing * cssPixel, cellPadding * cssPixel, columnSpacing * cssPixel};
+}
+
 QFont pageFont(qreal pixels) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);

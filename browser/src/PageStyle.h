@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageTableLayout.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QRectF>
@@ -14,6 +16,9 @@ inline constexpr qreal pictureSize = 100;
 inline constexpr qreal ruleMargin = 8;
 inline constexpr qreal cellSpacing = 2;
 inline constexpr qreal cellPadding = 2;
+// Columns stand further apart than rows: with the padding, three quarters of an em between
+// the texts of two columns, so that neighbouring values (two phone numbers) never read as one.
+inline constexpr qreal columnSpacing = 8;
 // The margin a browser leaves around the printed page, in inches.
 inline constexpr qreal paperMarginInches = 0.5;
 // Table text is never printed smaller than this many points, however wide the table.
@@ -27,6 +32,9 @@ inline constexpr int picturePixels = 313;
 
 // The smallest scale of a page whose text is printed at no less than smallestTextPoints.
 inline constexpr qreal smallestScale = smallestTextPoints / (fontSize * 72 / cssPixelsPerInch);
+
+// A table's spacing at a size of CSS pixel in device pixels.
+TableSpacing tableSpacing(qreal cssPixel);
 
 // The page's serif font at a size in device pixels.
 QFont pageFont(qreal pixels);

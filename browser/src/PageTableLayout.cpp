@@ -88,13 +88,13 @@ std::vector<ColumnExtent> measureColumns(const PageTable& table, PageTextShaper&
 
 qreal tableWidth(const std::vector<ColumnExtent>& columns, qreal ColumnExtent::*width,
                  const TableSpacing& spacing) {
-    return spacing.cellSpacing * static_cast<qreal>(columns.size() + 1) + sumOf(columns, width);
+    return spacing.columnSpacing * static_cast<qreal>(columns.size() + 1) + sumOf(columns, width);
 }
 
 std::vector<qreal> distributeColumnWidths(const std::vector<ColumnExtent>& columns,
                                           const TableSpacing& spacing, qreal available) {
     const qreal forColumns =
-        available - spacing.cellSpacing * static_cast<qreal>(columns.size() + 1);
+        available - spacing.columnSpacing * static_cast<qreal>(columns.size() + 1);
     std::vector<qreal> widths;
     widths.reserve(columns.size());
     // From the widest widths down: the first whose sum fits takes its share of what is left
@@ -130,11 +130,11 @@ std::vector<std::vector<std::size_t>> columnBands(const std::vector<ColumnExtent
     std::vector<std::vector<std::size_t>> bands;
     if (columns.empty())
         return bands;
-    const qreal bandStart = 2 * spacing.cellSpacing + columns.front().preferred;
+    const qreal bandStart = 2 * spacing.columnSpacing + columns.front().preferred;
     std::vector<std::size_t> band{0};
     qreal used = bandStart;
     for (std::size_t c = 1; c < columns.size(); ++c) {
-        const qreal more = columns[c].preferred + spacing.cellSpacing;
+        const qreal more = columns[c].preferred + spacing.columnSpacing;
         if (band.size() > 1 && used + more > width + slack) {
             bands.push_back(std::move(band));
             band = {0};

@@ -8,11 +8,13 @@
 
 namespace cardpress {
 
-// Spacing of a table without borders, in the units of the text: the gap between cells and
-// the room between a cell's edge and its text.
+// Spacing of a table without borders, in the units of the text: the gap between rows (and
+// above and below the table), the room between a cell's edge and its text, and the gap
+// between columns (and at the table's left and right).
 struct TableSpacing {
     qreal cellSpacing = 0;
     qreal cellPadding = 0;
+    qreal columnSpacing = 0;
 };
 
 // A column's widths, padding included, from narrowest to widest: `minimum` holds its widest

@@ -36,10 +36,10 @@ void PageTablePainter::paintBand(const PageTable& table, const std::vector<Colum
     m_columns = band;
     m_widths = distributeColumnWidths(bandColumns, m_spacing, width);
     m_lefts.clear();
-    qreal x = left + m_spacing.cellSpacing;
+    qreal x = left + m_spacing.columnSpacing;
     for (const qreal columnWidth : m_widths) {
         m_lefts.push_back(x + m_spacing.cellPadding);
-        x += columnWidth + m_spacing.cellSpacing;
+        x += columnWidth + m_spacing.columnSpacing;
     }
 
     const std::size_t headerRows = std::min(table.headerRows, table.rows.size());

@@ -98,7 +98,7 @@ void PageBlockPainter::paintBlock(const PageBlock& block, const Lines* wrapped,
 void PageBlockPainter::paintText(const Lines& lines) {
     for (const TextLine& line : lines) {
         m_flow.makeRoom(m_shaper.lineHeight());
-        m_flow.text().add({m_left, m_flow.y() + m_lineAscent}, line);
+        m_flow.addText({m_left, m_flow.y() + m_lineAscent}, line);
         m_flow.advance(m_shaper.lineHeight());
     }
 }

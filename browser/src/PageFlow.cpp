@@ -16,11 +16,14 @@ void PageFlow::advance(qreal height) {
     m_pageEmpty = false;
 }
 
+void PageFlow::addText(const QPointF& baselineStart, const TextLine& line) {
+    if (m_painting)
+        m_text.add(baselineStart, line);
+}
+
 void PageFlow::finishPage() {
-    if (!m_painting) {
-        m_text.clear();
+    if (!m_painting)
         return;
-    }
     PageRunTexts& painted = m_printed.emplace_back();
     m_text.paint(m_painter, painted);
     if (m_finisher)

@@ -30,11 +30,9 @@ public:
     bool pageEmpty() const { return m_pageEmpty; }
     int pages() const { return m_pages; }
     bool painting() const { return m_painting; }
-    // The page's text, painted when the page is finished.
-    PageGlyphBatch& text() { return m_text; }
-    // The painter, for pictures and rules; only while painting.
-    QPainter& painter() { return m_painter; }
-
+    // Adds a line to the page's text, painted when the page is finished (nothing while only
+    // laying out).
+    void addText(const QPointF& baselineStart, const TextLine& line);
     void onPageFinished(PageFinisher finisher) { m_finisher = std::move(finisher); }
 
     // Goes to a new page unless `height` fits on this one or nothing is on it yet.

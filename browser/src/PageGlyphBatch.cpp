@@ -45,12 +45,4 @@ void PageGlyphBatch::paint(QPainter& painter, PageRunTexts& painted) {
     m_separate.clear();
 }
 
-void PageGlyphBatch::clear() {
-    for (FontGlyphs& glyphs : m_fonts) {
-        glyphs.indexes.clear();
-        glyphs.positions.clear();
-    }
-    m_separate.clear();
-}
-
 } // namespace cardpress

@@ -24,8 +24,6 @@ public:
     // Paints what was gathered; called before a new page and at the end. Every run painted
     // is noted in `painted`, in order, with the text it stands for.
     void paint(QPainter& painter, PageRunTexts& painted);
-    // Forgets what was gathered, painting nothing.
-    void clear();
 
 private:
     struct FontGlyphs {

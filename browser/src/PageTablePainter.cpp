@@ -165,7 +165,7 @@ void PageTablePainter::paintCellLines(const CellLines& lines, std::size_t from, 
                                       qreal left, qreal top) {
     for (std::size_t i = from; i < to; ++i) {
         const qreal lineTop = top + static_cast<qreal>(i - from) * m_shaper.lineHeight();
-        m_flow.text().add({left, lineTop + m_lineAscent}, lines[i]);
+        m_flow.addText({left, lineTop + m_lineAscent}, lines[i]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PageTableLayout.h"
 
+#include <QFont>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -124,5 +126,36 @@ const PlanCase planCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Papers, PlanTable, ::testing::ValuesIn(planCases));
+
+// Column widths follow what the contacts hold: a column empty for everyone is only as wide as
+// its label's widest word, the label wrapped at blanks; a long value asks for its whole length
+// up to the limit; a label counts only with its words.
+TEST(MeasureColumns, FollowTheValuesAndTheLabelsWords) {
+    QImage device(10, 10, QImage::Format_RGB32);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(20);
+    PageTextShaper shaper(font, &device);
+    const auto width = [&](const char* text) {
+        return shaper.measure(QString(text)).maximum;
+    };
+    PageTable table;
+    table.rows = {
+        {"Home Address 2: ", "Email(s): ", "Pager: "},
+        {"", "ann@example.org; ann.lee@work.example.org", "+1 555 0100"},
+        {"", "bo@example.org", "+1 555 0101 and a long note of many words that goes on and on"}};
+    table.headerRows = 1;
+    const qreal limit = width("ann@example.org; ann.lee@work.example.org") + 10;
+    const std::vector<ColumnExtent> columns =
+        measureColumns(table, shaper, TableSpacing{0, 1, 0}, limit);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_DOUBLE_EQ(columns[0].minimum, width("Address") + 2);
+    EXPECT_DOUBLE_EQ(columns[0].preferred, columns[0].minimum);
+    EXPECT_DOUBLE_EQ(columns[0].maximum, width("Home Address 2: ") + 2);
+    EXPECT_DOUBLE_EQ(columns[1].minimum, width("ann.lee@work.example.org") + 2);
+    EXPECT_DOUBLE_EQ(columns[1].preferred, width("ann@example.org; ann.lee@work.example.org") + 2);
+    EXPECT_DOUBLE_EQ(columns[2].preferred, limit + 2);
+    EXPECT_DOUBLE_EQ(columns[2].maximum,
+                     width("+1 555 0101 and a long note of many words that goes on and on") + 2);
+}
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "FakeDialogs.h"
+#include "FileSizeLimit.h"
 #include "PdfInfo.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
@@ -246,6 +247,26 @@ TEST_F(PdfWriterPrinterTest, ReplacesAnEarlierFileWhole) {
     setValues(out, "1");
     print();
     EXPECT_EQ(testing_support::readFileBytes(out).rfind("%PDF-", 0), 0u);
+}
+
+// A disk that fills up while the PDF is written: the earlier PDF stays as it was, nothing half
+// written is left beside it, and the writer says why.
+TEST_F(PdfWriterPrinterTest, AFullDiskKeepsTheEarlierFileAndReportsIt) {
+    const std::string out = m_folder + "/out/Ann Lee.pdf";
+    fs::create_directories(m_folder + "/out");
+    testing_support::writeFileBytes(out, "the earlier PDF");
+    setValues(out, "1");
+    std::string written;
+    {
+        const testing_support::FileSizeLimit diskFull(2048);
+        written = print();
+    }
+    EXPECT_EQ(written, "");
+    EXPECT_EQ(testing_support::readFileBytes(out), "the earlier PDF");
+    EXPECT_EQ(namesIn(m_folder + "/out"), std::vector<std::string>{"Ann Lee.pdf"});
+    EXPECT_EQ(m_dialogs.texts(),
+              std::vector<std::string>{"Quarnel PDF Writer could not write the file " + out +
+                                       ":\r\nFile too large."});
 }
 
 struct AskCase {

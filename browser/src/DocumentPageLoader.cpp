@@ -27,6 +27,7 @@ public:
 
     void Navigate(const std::string& htmlPath) override {
         m_readyState = Uninitialized;
+        m_printOutcome = PrintOutcome::None;
         m_document =
             std::make_shared<const PageDocument>(loadPage(QString::fromStdString(htmlPath)));
         m_readyState = Complete;
@@ -38,16 +39,20 @@ public:
         PagePrintJob job(m_document ? m_document : std::make_shared<const PageDocument>());
         const std::string printer = m_printers.defaultPrinter();
         if (printer != PdfPrinterName) {
-            printOnSystemPrinter(printer, job, m_dialogs);
+            m_printOutcome = printOnSystemPrinter(printer, job, m_dialogs) ? PrintOutcome::Spooled
+                                                                           : PrintOutcome::Failed;
             report(job, "the printed page");
             return;
         }
         // A PDF that was not written has been reported already; what it lacks no longer
         // matters.
         const std::string pdf = m_pdfWriter.print(job);
+        m_printOutcome = pdf.empty() ? PrintOutcome::Failed : PrintOutcome::Written;
         if (!pdf.empty())
             report(job, pdf);
     }
+
+    PrintOutcome lastPrintOutcome() const override { return m_printOutcome; }
 
 private:
     // Each missing character is reported the first time a page shows it: a run of many
@@ -67,6 +72,7 @@ private:
     PdfWriterPrinter m_pdfWriter;
     std::shared_ptr<const PageDocument> m_document;
     int m_readyState = Uninitialized;
+    PrintOutcome m_printOutcome = PrintOutcome::None;
     std::set<char32_t> m_reportedCharacters;
 };
 

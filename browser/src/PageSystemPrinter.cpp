@@ -7,7 +7,7 @@
 
 namespace cardpress {
 
-void printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs& dialogs) {
+bool printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs& dialogs) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QString::fromStdString(printerName));
     printer.setDocName(job.title());
@@ -18,10 +18,10 @@ void printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs
         dialogs.messageBox("The page could not be printed: the printer " + printerName +
                                " is not available.",
                            MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
+        return false;
     }
     job.paint(painter, printer);
-    painter.end();
+    return painter.end();
 }
 
 } // namespace cardpress

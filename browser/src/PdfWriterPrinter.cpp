@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -74,10 +74,11 @@ std::string PdfWriterPrinter::outputPath() {
 
 bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
     const QString filePath = toQString(path);
-    // The job is written beside its target and renamed into place only when complete.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(path, creationFailure(filePath, file.errorString()));
+    // The job is written beside its target and renamed into place only when every byte is on
+    // the disk; until then an earlier PDF at the path stays as it was.
+    WholeFile file(path);
+    if (!file.create()) {
+        reportFailure(path, creationFailure(filePath, QString::fromStdString(file.failure())));
         return false;
     }
     // The pages are written to memory first: what the PDF says about its text and itself is
@@ -97,7 +98,7 @@ bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
     job.layOut(writer);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        file.cancelWriting();
+        file.discard();
         reportFailure(path, "the PDF could not be started.");
         return false;
     }
@@ -105,9 +106,10 @@ bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
     painter.end();
     const QByteArray& pdf = pages.data();
     const QByteArray update = pdfUpdate(pdf, printed, info);
-    if (file.write(pdf) != pdf.size() || file.write(update) != update.size() || !file.commit()) {
-        reportFailure(path, file.errorString().toStdString() + ".");
-        file.cancelWriting();
+    file.write(pdf);
+    file.write(update);
+    if (!file.commit()) {
+        reportFailure(path, file.failure() + ".");
         return false;
     }
     return true;

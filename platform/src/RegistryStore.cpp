@@ -119,7 +119,7 @@ void save(const std::string& filePath, const std::vector<Section>& sections) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw writeError(filePath, "the folder cannot be created");
     WholeFile file(filePath);
-    if (!file.open())
+    if (!file.create())
         throw writeError(filePath, QString::fromStdString(file.failure()));
     file.write(QByteArray::fromStdString(serialize(sections)));
     if (!file.commit())

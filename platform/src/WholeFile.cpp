@@ -47,7 +47,7 @@ WholeFile::~WholeFile() {
     discard();
 }
 
-bool WholeFile::open() {
+bool WholeFile::create() {
     for (int attempt = 0; attempt < CreationAttempts; ++attempt) {
         m_temporaryPath = temporaryNameFor(m_path);
         m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -19,7 +19,7 @@ public:
     WholeFile& operator=(const WholeFile&) = delete;
 
     // Creates the temporary file; false when it cannot be created (see failure()).
-    bool open();
+    bool create();
     // True when every byte reached the disk and the file now stands at its path.
     bool commit();
     // Removes the temporary file; the path keeps what it had.

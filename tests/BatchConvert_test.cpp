@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -182,6 +183,29 @@ TEST_F(BatchConvertTest, APdfThatCannotBeWrittenIsReportedAndNotListed) {
                                    "/Ann Lee.pdf: "))
         << err[0];
     EXPECT_EQ(err[1], "cardpress: Done.");
+}
+
+// A private folder that cannot be trusted (here a planted link) holds no page, so nothing is
+// printed: the user's earlier PDF of that name stays as it was.
+TEST_F(BatchConvertTest, ARefusedPrivateFolderPrintsNothingAndKeepsTheUsersPdf) {
+    const std::string earlier = out + "/Ann Lee.pdf";
+    testing_support::writeFileBytes(earlier, "the user's earlier PDF");
+    fs::last_write_time(earlier, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string tmp = testing_support::makeTempDir("planted");
+    const std::string folder = tmp + "/cardpress-" + std::to_string(::getuid());
+    fs::create_directory_symlink(testing_support::makeTempDir("elsewhere"), folder);
+    const std::string savedTmp = std::getenv("TMPDIR");
+    setenv("TMPDIR", tmp.c_str(), 1);
+    const int status = convert(batchRequest({ann}, Mode::OneVcfToOnePdf, out));
+    setenv("TMPDIR", savedTmp.c_str(), 1);
+
+    EXPECT_EQ(status, BatchConvert::SomethingReported);
+    EXPECT_TRUE(outLines().empty());
+    EXPECT_EQ(testing_support::readFileBytes(earlier), "the user's earlier PDF");
+    EXPECT_NE(stderrText.str().find("The temporary folder " + folder + " cannot be used"),
+              std::string::npos)
+        << stderrText.str();
+    EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
 }
 
 TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {

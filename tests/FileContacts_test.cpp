@@ -12,6 +12,7 @@
 #include "Sandbox.h"
 #include "platform/ErrorReport.h"
 #include "platform/TempFolder.h"
+#include "render/ContactFields.h"
 #include "render/modVCF.h"
 
 using namespace cardpress;
@@ -124,6 +125,87 @@ TEST(ConvertVCFFileToPDF, AFileWithoutAContactWritesNothingAndIsNamed) {
     EXPECT_TRUE(h.context.producedPdfs.empty());
     EXPECT_EQ(h.dialogs.texts(),
               (Paths{notes + " holds no contact.", empty + " holds no contact."}));
+}
+
+// A listed file that is gone, or became a folder, by the time its turn comes is named and gives
+// nothing, in every conversion.
+struct VanishedCase {
+    const char* name;
+    void (*change)(const std::string& path);
+    std::string (*report)(const std::string& path);
+};
+
+void PrintTo(const VanishedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VanishedFile : public testing::TestWithParam<VanishedCase> {};
+
+TEST_P(VanishedFile, IsNamedAndGivesNothing) {
+    using Convert = void (*)(modVCF::ConversionContext&, const std::string&);
+    for (const Convert convert :
+         {modVCF::ConvertVCFFileToPDF, modVCF::ConvertVCFToOnePDF, modVCF::ConvertVCFToTable}) {
+        ConversionHarness h;
+        const std::string path = h.addFixture("two-cards.vcf");
+        h.list(path);
+        GetParam().change(path);
+        convert(h.context, path);
+        const std::string page = h.recorder.navigations().empty() ? "" : h.recorder.lastPage();
+        EXPECT_EQ(page.find("Ann"), std::string::npos) << page;
+        ASSERT_EQ(h.dialogs.texts().size(), 1u);
+        EXPECT_NE(h.dialogs.texts()[0].find(GetParam().report(path)), std::string::npos)
+            << h.dialogs.texts()[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VanishedFile,
+    testing::Values(VanishedCase{"Removed", [](const std::string& path) { fs::remove(path); },
+                                 [](const std::string& path) {
+                                     return path + " holds no contact.";
+                                 }},
+                    VanishedCase{"ReplacedByAFolder",
+                                 [](const std::string& path) {
+                                     fs::remove(path);
+                                     fs::create_directory(path);
+                                 },
+                                 [](const std::string& path) {
+                                     return "Path/File access error: " + path +
+                                            " is a folder, not a file.";
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A value longer than a page can sensibly show is cut after its first characters, ending in
+// "…", and the contact's file and field are named; a value right at the limit stays whole.
+TEST(ShownValues, AValueTooLongToShowIsCutInEveryLayoutAndNamed) {
+    std::string longName;
+    for (std::size_t i = 0; i <= modVCF::ShownValueLimit; ++i)
+        longName += "\u00e9";
+    const std::string atLimit(modVCF::ShownValueLimit, 'x');
+    const std::string shown = longName.substr(0, 2 * modVCF::ShownValueLimit) + "\u2026";
+    for (const bool table : {false, true}) {
+        ConversionHarness h;
+        const std::string path = h.dir + "/long.vcf";
+        testing_support::writeFileBytes(
+            path, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann\r\nORG:" + longName +
+                      "\r\nTITLE:" + atLimit + "\r\nEND:VCARD\r\n");
+        h.list(path);
+        if (table)
+            modVCF::ConvertVCFToTable(h.context, "");
+        else
+            modVCF::ConvertVCFFileToPDF(h.context, path);
+        const std::string page = h.recorder.lastPage();
+        const auto valueIn = [&](const std::string& label, const std::string& value) {
+            return page.find(table ? "<td>" + value + "</td>" : label + value + "<br>") !=
+                   std::string::npos;
+        };
+        EXPECT_TRUE(valueIn("Organization: ", shown)) << "table: " << table;
+        EXPECT_TRUE(valueIn("Title: ", atLimit)) << "table: " << table;
+        EXPECT_EQ(
+            h.dialogs.texts(),
+            Paths{path + ": the page shows only the first 100000 characters of Organization."});
+        EXPECT_EQ(h.recorder.written().size(), 1u);
+    }
 }
 
 // ---- Many VCFs to one PDF ----

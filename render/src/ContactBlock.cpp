@@ -25,8 +25,8 @@ std::string RenderContactBlock(const clsVCF& contact, const FieldFilter& filter,
         // The line is composed whole before it joins the block, so a value that cannot be
         // read costs only its own line.
         steps.run(i + 1, [&] {
-            const std::string line =
-                field.label + escapeHtml(field.value(contact)) + "<br>" + std::string(LineEnd);
+            const std::string line = field.label + escapeHtml(shownValue(field, contact)) + "<br>" +
+                                     std::string(LineEnd);
             block += line;
         });
     }

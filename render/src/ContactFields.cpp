@@ -1,5 +1,7 @@
 #include "render/ContactFields.h"
 
+#include "core/Utf8.h"
+
 namespace cardpress {
 
 namespace modVCF {
@@ -139,6 +141,45 @@ static_assert(Fields.size() == ContactFieldCount, "every field of the table has 
 
 const std::array<ContactField, ContactFieldCount>& contactFields() {
     return Fields;
+}
+
+namespace {
+
+// Bytes taken by the first `limit` characters of the text, or npos when it has no more than that.
+std::size_t cutPoint(std::string_view text, std::size_t limit) {
+    // A character is at most four bytes: a shorter text is within the limit.
+    if (text.size() <= limit)
+        return std::string::npos;
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < limit && pos < text.size(); ++count)
+        pos += utf8::next(text, pos).length;
+    return pos < text.size() ? pos : std::string::npos;
+}
+
+std::string labelName(const ContactField& field) {
+    std::string_view label = field.label;
+    return std::string(label.substr(0, label.find(':')));
+}
+
+} // namespace
+
+std::string shownValue(const ContactField& field, const clsVCF& contact) {
+    std::string value = field.value(contact);
+    const std::size_t cut = cutPoint(value, ShownValueLimit);
+    if (cut != std::string::npos) {
+        value.resize(cut);
+        value += "\u2026";
+    }
+    return value;
+}
+
+std::vector<std::string> shortenedFields(const clsVCF& contact) {
+    std::vector<std::string> labels;
+    for (const ContactField& field : Fields) {
+        if (cutPoint(field.value(contact), ShownValueLimit) != std::string::npos)
+            labels.push_back(labelName(field));
+    }
+    return labels;
 }
 
 bool isGroupWritten(FieldGroup group, const FieldFilter& filter) {

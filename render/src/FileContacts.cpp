@@ -4,6 +4,7 @@
 
 #include "core/VcfContacts.h"
 #include "platform/Dialogs.h"
+#include "render/ContactFields.h"
 
 namespace cardpress {
 
@@ -12,6 +13,23 @@ namespace modVCF {
 std::string noContactMessage(const std::string& path) {
     return path + " holds no contact.";
 }
+
+namespace {
+
+void reportShortenedFields(cardpress::Dialogs& dialogs, const std::string& path,
+                           const clsVCF& contact) {
+    const std::vector<std::string> labels = shortenedFields(contact);
+    if (labels.empty())
+        return;
+    std::string names;
+    for (const std::string& label : labels)
+        names += (names.empty() ? "" : ", ") + label;
+    dialogs.messageBox(path + ": the page shows only the first " + std::to_string(ShownValueLimit) +
+                           " characters of " + names + ".",
+                       cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
+}
+
+} // namespace
 
 void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs, const std::string& path,
                     const std::function<void(const clsVCF&)>& convert) {
@@ -31,6 +49,7 @@ void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs, const
             if (contact.PhotoFault())
                 throw *contact.PhotoFault();
         });
+        reportShortenedFields(dialogs, path, contact);
         convert(contact);
     }
 }

@@ -42,8 +42,9 @@ std::string RenderTableHeaderCells(const FieldFilter& filter, const Steps& steps
 
 std::string RenderTableDataCells(const clsVCF& contact, const FieldFilter& filter,
                                  const Steps& steps) {
-    return renderCells(filter, steps, "td",
-                       [&](const ContactField& field) { return escapeHtml(field.value(contact)); });
+    return renderCells(filter, steps, "td", [&](const ContactField& field) {
+        return escapeHtml(shownValue(field, contact));
+    });
 }
 
 } // namespace modVCF

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/clsVCF.h"
 #include "render/modVCF.h"
@@ -30,6 +32,19 @@ std::string displayName(const clsVCF& contact);
 
 // The lines in page order, "Display Name: " to "Website(s): ".
 const std::array<ContactField, ContactFieldCount>& contactFields();
+
+// The most characters a page shows of one value. The page engine needs many times a value's
+// size to lay it out, so one enormous field (a runaway note, a file pasted into a name) would
+// take the machine's memory and print thousands of pages; past this, the value is cut and ends
+// in "…".
+inline constexpr std::size_t ShownValueLimit = 100'000;
+
+// The field's value as the page shows it: whole, or its first ShownValueLimit characters
+// followed by "…".
+std::string shownValue(const ContactField& field, const clsVCF& contact);
+
+// The labels, without their colon, of the fields whose values the page shows cut short.
+std::vector<std::string> shortenedFields(const clsVCF& contact);
 
 bool isGroupWritten(FieldGroup group, const FieldFilter& filter);
 bool isPhotoWritten(const FieldFilter& filter);

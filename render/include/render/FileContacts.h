@@ -16,7 +16,8 @@ namespace modVCF {
 // taking each contact are one statement of the calling routine (`readContact`): a file that
 // cannot be read, or a contact's photo that cannot be decoded, is reported there and the
 // routine goes on (the contact still converts, without the photo). A file that holds no
-// contact is named in one message and gives nothing.
+// contact is named in one message and gives nothing. A contact with a value too long to show
+// whole is named in a message too, and converts with the value cut short.
 void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs, const std::string& path,
                     const std::function<void(const clsVCF&)>& convert);
 

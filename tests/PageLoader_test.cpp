@@ -282,9 +282,12 @@ TEST_F(PageLoaderTest, ACharacterNoFontHasIsAnEmptyBoxReportedOnce) {
     EXPECT_LT(dark, 0.3) << "the boxes are filled";
 }
 
+// Suites named ...AtScale hold the tests of sizes that take minutes without optimisation.
+using PageLoaderAtScale = PageLoaderTest;
+
 // Long documents must not lose pages or their text: every page is painted and numbered lines
 // run on from page to page up to the last one.
-TEST_F(PageLoaderTest, ALongDocumentKeepsEveryPage) {
+TEST_F(PageLoaderAtScale, ALongDocumentKeepsEveryPage) {
     constexpr int lineCount = 180'000;
     std::string html = "<html><body>" + crlf;
     html.reserve(static_cast<std::size_t>(lineCount) * 18);

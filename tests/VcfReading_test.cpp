@@ -163,7 +163,8 @@ TEST(VcfReadingTest, FiftyMegabytesOfCardsWithPhotos) {
     EXPECT_EQ(last.Photo(), std::string(114, '\0') + "M");
 }
 
-TEST(VcfReadingTest, LineOfManyMegabytes) {
+// Suites named ...AtScale hold the tests of sizes that take minutes without optimisation.
+TEST(VcfReadingAtScale, LineOfManyMegabytes) {
     const std::string path = makeTempDir("long") + "/long.vcf";
     writeFileBytes(path, "N:Doe;Ann\r\nNOTE:" + std::string(20 << 20, 'x') + ":" +
                              std::string(20 << 20, '=') + "\r\nPHOTO:" + std::string(8 << 20, 'A') +
@@ -177,7 +178,7 @@ TEST(VcfReadingTest, LineOfManyMegabytes) {
 
 // Hostile shapes of a file must cost time in proportion to its size and never crash.
 
-TEST(VcfReadingTest, AMillionCards) {
+TEST(VcfReadingAtScale, AMillionCards) {
     const std::string card = "BEGIN:VCARD\r\nN:Doe;Ann\r\nEND:VCARD\r\n";
     std::string text;
     text.reserve(card.size() * 1'000'000);
@@ -193,7 +194,7 @@ TEST(VcfReadingTest, AMillionCards) {
     EXPECT_EQ(named, contacts.size());
 }
 
-TEST(VcfReadingTest, LinesFoldedMillionsOfTimes) {
+TEST(VcfReadingAtScale, LinesFoldedMillionsOfTimes) {
     std::string text = "BEGIN:VCARD\r\nNOTE:";
     for (int i = 0; i < 2'000'000; ++i)
         text += "\r\n x";
@@ -243,7 +244,7 @@ TEST(VcfReadingTest, BrokenQuotedPrintableAndParameterFloods) {
 
 // Photo data is cut from each header's first occurrence; many spellings of a header in front
 // of a long photo must not make every spelling decode the whole photo.
-TEST(VcfReadingTest, ManySpellingsOfAPhotoHeaderStayLinear) {
+TEST(VcfReadingAtScale, ManySpellingsOfAPhotoHeaderStayLinear) {
     const std::string header = "PHOTO;VALUE=URL;TYPE=GIF";
     const int spellings = 20001; // 4n + 1: the first line's data fails on a character
     std::string text;

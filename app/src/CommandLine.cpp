@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
-#include <ranges>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -262,11 +261,10 @@ void preferOffscreenWithoutWindow(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    const auto options =
-        std::ranges::subrange(arguments.begin(), std::ranges::find(arguments, EndOfOptions));
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), EndOfOptions);
     // Only the program's own options count: others may be Qt's, meant for the window.
-    const bool asksForNoWindow = std::ranges::any_of(options, namesProgramOption);
-    const bool opensPdfs = std::ranges::find(options, OpenOption) != options.end();
+    const bool asksForNoWindow = std::any_of(arguments.begin(), optionsEnd, namesProgramOption);
+    const bool opensPdfs = std::find(arguments.begin(), optionsEnd, OpenOption) != optionsEnd;
     const bool offscreen = Console::displayMissing() ? asksForNoWindow || !understood(arguments)
                                                      : asksForNoWindow && !opensPdfs;
     if (offscreen)

@@ -120,7 +120,7 @@ std::optional<PdfObject> readDictionary(QByteArrayView bytes, qsizetype& at, int
         std::optional<PdfObject> value = readObject(bytes, at, depth + 1);
         if (!value)
             return std::nullopt;
-        dictionary.entries.emplace_back(std::move(key), std::move(*value));
+        dictionary.entries.push_back({std::move(key), std::move(*value)});
     }
 }
 

@@ -47,7 +47,10 @@ void Form1::connectHandlers() {
                                                               {Check4, "Phone Numbers Only"},
                                                               {Check6, "Names Only"},
                                                               {Check8, "Addresses Only"}};
-    for (const auto& [box, key] : storedBoxes) {
+    for (const auto& stored : storedBoxes) {
+        // Named copies: lambdas cannot capture a structured binding with every compiler.
+        QCheckBox* box = stored.first;
+        const char* key = stored.second;
         connect(box, &QCheckBox::stateChanged, this,
                 [this, box, key] { storeCheckBox(*box, key); });
         // A box restored greyed becomes a plain two-state box with the user's first click.

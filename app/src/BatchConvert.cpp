@@ -7,6 +7,7 @@
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
 #include "platform/Services.h"
+#include "platform/StopSignals.h"
 #include "render/ConversionRun.h"
 #include "ui/FileIntake.h"
 
@@ -98,11 +99,30 @@ StreamDialogs makeDialogs(std::ostream& err, bool quiet) {
 }
 
 int run(const Request& request, cardpress::Services& services, StreamDialogs& reports,
-        Streams streams) {
+        Streams streams, const StopSignal& stopSignal) {
     const fs::file_time_type startedAt = fs::file_time_type::clock::now() - TimeStampSlack;
     modVCF::PlainRunView view;
     std::ostream* progress = request.quiet ? nullptr : streams.progress;
     setUpBatchView(view, request, listedRows(services.dialogs, request.paths), progress, reports);
+    const auto signalCaught = [&stopSignal] {
+        return stopSignal ? stopSignal() : 0;
+    };
+    view.stopWhen = [&signalCaught] {
+        return signalCaught() != 0;
+    };
+
+    std::vector<std::string> written;
+    // Whoever reads the list may act on each PDF while the run goes on, or is stopped.
+    const auto listIfWritten = [&](const std::string& pdf) {
+        if (!writtenSince(pdf, startedAt))
+            return false;
+        streams.out << pdf << '\n' << std::flush;
+        written.push_back(pdf);
+        return true;
+    };
+    view.onPdfAppeared = [&](const std::string& pdf) {
+        listIfWritten(pdf);
+    };
 
     modVCF::RunResult result;
     {
@@ -112,18 +132,18 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
     }
 
     bool allWritten = true;
-    std::vector<std::string> written;
     for (const std::string& pdf : result.producedPdfs) {
-        if (writtenSince(pdf, startedAt)) {
-            streams.out << pdf << '\n';
-            written.push_back(pdf);
+        if (std::find(written.begin(), written.end(), pdf) != written.end() || listIfWritten(pdf))
             continue;
-        }
         allWritten = false;
         if (!named(reports, pdf))
             report(services.dialogs, "The PDF file was not written: " + pdf);
     }
-    streams.out << std::flush;
+    if (const int signal = signalCaught()) {
+        report(services.dialogs,
+               "Stopped by " + signalName(signal) + "; no further file was converted.");
+        return exitStatusForSignal(signal);
+    }
     if (request.openPdfs)
         openWithViewer(written, services);
     return allWritten && reports.reportCount() == 0 ? AllWritten : SomethingReported;

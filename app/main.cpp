@@ -36,7 +36,9 @@ int runWindow(const std::vector<std::string>& paths) {
     dialogs.setOwner(&window);
     window.show();
     listGivenPaths(window, dialogs, paths);
-    const int status = QApplication::exec();
+    // Closed while the given folders were scanned, by the user or a signal: the event loop
+    // would wait for a window that is gone.
+    const int status = window.isVisible() ? QApplication::exec() : EXIT_SUCCESS;
     const int signal = stopSignals.caught();
     return signal ? exitStatusForSignal(signal) : status;
 }

@@ -325,15 +325,27 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
     EXPECT_EQ(filesIn(temp + "/cardpress-" + std::to_string(::getuid())), Lines{});
 }
 
-TEST_P(CardpressProgramStopped, TheWindowClosesWithTheSignalsStatus) {
+// The window is given a folder tree to list, so that the signal most likely comes while it is
+// scanned, before the window's event loop has started.
+TEST_P(CardpressProgramStopped, TheWindowClosesWithTheSignalsStatusEvenWhileListingItsFolders) {
     const StopCase& c = GetParam();
+    const std::string tree = dir + "/tree";
+    for (int folder = 1; folder <= 100; ++folder) {
+        const std::string sub = tree + "/folder-" + std::to_string(folder);
+        fs::create_directories(sub);
+        for (int card = 1; card <= 20; ++card)
+            testing_support::writeFileBytes(sub + "/card-" + std::to_string(card) + ".vcf", "");
+    }
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("CARDPRESS_TESTING", "1");
     QProcess process;
-    start(process, {});
+    start(process, {QString::fromStdString(tree)});
     ASSERT_TRUE(waitUntilCatching(process)) << process.readAllStandardError().toStdString();
     ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), c.signal), 0);
-    ASSERT_TRUE(process.waitForFinished(120000));
+    const bool finished = process.waitForFinished(120000);
+    if (!finished)
+        process.kill();
+    ASSERT_TRUE(finished) << "the window did not end";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 128 + c.signal);
 }

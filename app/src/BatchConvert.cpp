@@ -52,6 +52,22 @@ private:
     std::optional<std::string> m_name;
 };
 
+// The PDFs written, each printed as soon as it is whole: whoever reads the list may act on a PDF
+// while the run goes on, or is stopped by a signal.
+class WrittenPdfs {
+public:
+    WrittenPdfs(std::ostream& out, fs::file_time_type since) : m_out(out), m_since(since) {}
+
+    // True when the PDF is listed, now or before; a PDF left by an earlier run is not.
+    bool list(const std::string& pdf);
+    const std::vector<std::string>& paths() const { return m_paths; }
+
+private:
+    std::ostream& m_out;
+    fs::file_time_type m_since;
+    std::vector<std::string> m_paths;
+};
+
 void report(cardpress::Dialogs& dialogs, const std::string& text) {
     dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
 }
@@ -78,6 +94,16 @@ bool writtenSince(const std::string& path, fs::file_time_type since) {
     std::error_code error;
     const fs::file_time_type written = fs::last_write_time(path, error);
     return !error && fs::is_regular_file(path, error) && written >= since;
+}
+
+bool WrittenPdfs::list(const std::string& pdf) {
+    if (std::find(m_paths.begin(), m_paths.end(), pdf) != m_paths.end())
+        return true;
+    if (!writtenSince(pdf, m_since))
+        return false;
+    m_out << pdf << '\n' << std::flush;
+    m_paths.push_back(pdf);
+    return true;
 }
 
 bool named(const StreamDialogs& dialogs, const std::string& path) {
@@ -110,18 +136,9 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
     view.stopWhen = [&signalCaught] {
         return signalCaught() != 0;
     };
-
-    std::vector<std::string> written;
-    // Whoever reads the list may act on each PDF while the run goes on, or is stopped.
-    const auto listIfWritten = [&](const std::string& pdf) {
-        if (!writtenSince(pdf, startedAt))
-            return false;
-        streams.out << pdf << '\n' << std::flush;
-        written.push_back(pdf);
-        return true;
-    };
-    view.onPdfAppeared = [&](const std::string& pdf) {
-        listIfWritten(pdf);
+    WrittenPdfs written(streams.out, startedAt);
+    view.onPdfAppeared = [&written](const std::string& pdf) {
+        written.list(pdf);
     };
 
     modVCF::RunResult result;
@@ -133,7 +150,7 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
 
     bool allWritten = true;
     for (const std::string& pdf : result.producedPdfs) {
-        if (std::find(written.begin(), written.end(), pdf) != written.end() || listIfWritten(pdf))
+        if (written.list(pdf))
             continue;
         allWritten = false;
         if (!named(reports, pdf))
@@ -145,7 +162,7 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
         return exitStatusForSignal(signal);
     }
     if (request.openPdfs)
-        openWithViewer(written, services);
+        openWithViewer(written.paths(), services);
     return allWritten && reports.reportCount() == 0 ? AllWritten : SomethingReported;
 }
 

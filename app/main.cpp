@@ -8,6 +8,7 @@
 #include "core/AppError.h"
 #include "core/Version.h"
 #include "platform/Settings.h"
+#include "platform/StopSignals.h"
 #include "ui/Form1.h"
 #include "ui/GivenPaths.h"
 #include "ui/QtDialogs.h"
@@ -23,25 +24,34 @@ namespace cardpress {
 
 namespace {
 
+// A signal ends the window as closing it does: a run stops after its file, the user's
+// printer comes back, and the program ends with the signal's status.
 int runWindow(const std::vector<std::string>& paths) {
     QtDialogs dialogs;
     RealServices real(dialogs, cardpress::makeUserSettings());
     // Test runs of the program never open the home page.
     const bool homePageAllowed = !qEnvironmentVariableIsSet("CARDPRESS_TESTING");
     Form1 window(real.services(), homePageAllowed);
+    const StopSignals stopSignals([&window](int) { window.close(); });
     dialogs.setOwner(&window);
     window.show();
     listGivenPaths(window, dialogs, paths);
-    return QApplication::exec();
+    // Closed while the given folders were scanned, by the user or a signal: the event loop
+    // would wait for a window that is gone.
+    const int status = window.isVisible() ? QApplication::exec() : EXIT_SUCCESS;
+    const int signal = stopSignals.caught();
+    return signal ? exitStatusForSignal(signal) : status;
 }
 
 // A conversion without a window reads and writes no setting of the window: its settings
 // store lives in memory only, and its paper goes to the PDF writer, not into the registry.
 int runBatch(const BatchConvert::Request& request) {
+    const StopSignals stopSignals;
     StreamDialogs dialogs = BatchConvert::makeDialogs(std::cerr, request.quiet);
     RealServices real(dialogs, std::make_unique<cardpress::MemorySettings>(), request.paper);
     std::ostream* progress = Console::standardErrorIsTerminal() ? &std::cerr : nullptr;
-    return BatchConvert::run(request, real.services(), dialogs, {std::cout, progress});
+    return BatchConvert::run(request, real.services(), dialogs, {std::cout, progress},
+                             [&stopSignals] { return stopSignals.caught(); });
 }
 
 std::vector<std::string> argumentsAfterProgramName() {
@@ -79,9 +89,16 @@ int main(int argc, char* argv[]) {
         std::cout << ProgramNameAndVersion << '\n';
         return EXIT_SUCCESS;
     case CommandLine::Action::Convert:
-        return runBatch(arguments.request);
     case CommandLine::Action::OpenWindow:
         break;
     }
-    return runWindow(arguments.request.paths);
+    try {
+        return arguments.action == CommandLine::Action::Convert
+                   ? runBatch(arguments.request)
+                   : runWindow(arguments.request.paths);
+    } catch (const AppError& failure) {
+        // Only what fails before anything is shown reaches here, such as the signal watch.
+        std::cerr << ProgramName << ": " << failure.description() << '\n';
+        return BatchConvert::SomethingReported;
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -44,7 +45,8 @@ protected:
         fs::copy_file(testing_support::fixturePath("contact-bo-chen-3.0-grouped-photo.vcf"), bo);
     }
 
-    int convert(const BatchConvert::Request& request) {
+    int convert(const BatchConvert::Request& request,
+                const BatchConvert::StopSignal& stopSignal = {}) {
         stdoutText.str("");
         stderrText.str("");
         StreamDialogs dialogs = BatchConvert::makeDialogs(stderrText, request.quiet);
@@ -57,8 +59,9 @@ protected:
                                      .cursorPosition = cursorPosition,
                                      .clock = clock,
                                      .browser = *browser};
-        const int status = BatchConvert::run(request, services, dialogs,
-                                             {stdoutText, showProgress ? &stderrText : nullptr});
+        const int status =
+            BatchConvert::run(request, services, dialogs,
+                              {stdoutText, showProgress ? &stderrText : nullptr}, stopSignal);
         EXPECT_TRUE(settings.values().empty()) << "the batch touched a setting";
         return status;
     }
@@ -279,6 +282,26 @@ TEST_F(BatchConvertTest, OpenOnADesktopWithoutAViewerIsReported) {
                                  "cardpress: The PDF file " + out +
                                      "/contacts.pdf could not be opened: the desktop has no "
                                      "viewer for it."}));
+}
+
+// The signal comes once the first PDF is listed, while the run is still going: that file is
+// the last, the user's printer comes back, nothing is opened, and the status is the signal's.
+TEST_F(BatchConvertTest, AStopSignalEndsTheRunAfterTheFileAtHand) {
+    BatchConvert::Request request = batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out);
+    request.openPdfs = true;
+    showProgress = true;
+    const auto termAfterFirstPdf = [this] {
+        return outLines().empty() ? 0 : SIGTERM;
+    };
+
+    EXPECT_EQ(convert(request, termAfterFirstPdf), 128 + SIGTERM);
+    EXPECT_EQ(outLines(), Lines{out + "/Ann Lee.pdf"});
+    EXPECT_EQ(errLines(), (Lines{"cardpress: Processing: ann.vcf (1 of 2)",
+                                 "cardpress: Processing: bo.vcf (2 of 2)",
+                                 "cardpress: Stopped by SIGTERM; no further file was converted."}));
+    EXPECT_FALSE(fs::exists(out + "/Bo Chen.pdf"));
+    EXPECT_TRUE(shell.opened().empty());
+    EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
 }
 
 TEST_F(BatchConvertTest, NothingToConvertIsReported) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -193,5 +198,161 @@ TEST_F(CardpressProgram, TheSamplesInEveryModeGiveOnlyTheProgramsOwnLines) {
         EXPECT_EQ(err.back(), "cardpress: Done.") << mode;
     }
 }
+
+// The signals that ask the program to end, each sent to the running program.
+constexpr int StopSignalNumbers[] = {SIGINT, SIGTERM, SIGHUP};
+
+struct StopCase {
+    int signal;
+    const char* name;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CardpressProgramStopped : public CardpressProgram,
+                                public ::testing::WithParamInterface<StopCase> {
+protected:
+    // The program as a user's shell starts it: whatever this test process ignores or blocks,
+    // the program starts with every stop signal at its default.
+    void start(QProcess& process, const QStringList& arguments) const {
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([] {
+            for (const int stop : StopSignalNumbers)
+                ::signal(stop, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        });
+        process.start(CARDPRESS_PROGRAM, arguments);
+    }
+};
+
+// Far more than the program converts before the signal arrives, even on a slow machine.
+constexpr int ManyCards = 150;
+
+void writeCards(const std::string& folder, int count) {
+    fs::create_directories(folder);
+    for (int i = 1; i <= count; ++i) {
+        const std::string number = std::to_string(100 + i);
+        testing_support::writeFileBytes(folder + "/card-" + number + ".vcf",
+                                        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Stop;Person" + number +
+                                            "\r\nFN:Person" + number +
+                                            " Stop\r\nTEL:+1 555 0100\r\nEND:VCARD\r\n");
+    }
+}
+
+// Waits, as long as a slow machine may need, until the program has written a whole line.
+bool waitForLine(QProcess& process) {
+    const QDeadlineTimer deadline(120000);
+    while (!process.canReadLine()) {
+        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        process.waitForReadyRead(1000);
+    }
+    return true;
+}
+
+// True once the process catches every stop signal (Linux shows what a process catches).
+bool catchesStopSignals(qint64 pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (!line.starts_with("SigCgt:"))
+            continue;
+        const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+        return std::all_of(std::begin(StopSignalNumbers), std::end(StopSignalNumbers),
+                           [caught](int stop) { return ((caught >> (stop - 1)) & 1u) != 0; });
+    }
+    return false;
+}
+
+bool waitUntilCatching(const QProcess& process) {
+    const QDeadlineTimer deadline(120000);
+    while (!catchesStopSignals(process.processId())) {
+        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The signal comes once the first PDF is listed, which also shows that each path is written
+// out as soon as its PDF is whole, however standard output is buffered.
+TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingBehind) {
+    const StopCase& c = GetParam();
+    const std::string cards = dir + "/cards", out = dir + "/out", temp = dir + "/temp";
+    writeCards(cards, ManyCards);
+    fs::create_directories(out);
+    fs::create_directories(temp);
+    environment.insert("TMPDIR", QString::fromStdString(temp));
+
+    QProcess process;
+    start(process, {"--convert", "--quiet", "--out", QString::fromStdString(out),
+                    QString::fromStdString(cards)});
+    ASSERT_TRUE(waitForLine(process)) << process.readAllStandardError().toStdString();
+    // The second one comes while the program is finishing: it must not cut that short.
+    const pid_t pid = static_cast<pid_t>(process.processId());
+    ASSERT_EQ(::kill(pid, c.signal), 0);
+    ASSERT_EQ(::kill(pid, c.signal), 0);
+    ASSERT_TRUE(process.waitForFinished(120000));
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + c.signal);
+    const Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
+    const Lines err = linesOf(process.readAllStandardError().toStdString());
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.back(),
+              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
+    // The run ended early, and every PDF it wrote is listed and whole.
+    EXPECT_LT(pdfs.size(), static_cast<std::size_t>(ManyCards));
+    Lines sorted = pdfs;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(filesIn(out), sorted);
+    for (const std::string& pdf : pdfs)
+        EXPECT_NE(testing_support::pdfText(pdf).find("Stop"), std::string::npos) << pdf;
+    // No page or photo is left in the private temporary folder.
+    EXPECT_EQ(filesIn(temp + "/cardpress-" + std::to_string(::getuid())), Lines{});
+}
+
+// The window is given a folder tree to list, so that the signal most likely comes while it is
+// scanned, before the window's event loop has started.
+TEST_P(CardpressProgramStopped, TheWindowClosesWithTheSignalsStatusEvenWhileListingItsFolders) {
+    const StopCase& c = GetParam();
+    const std::string tree = dir + "/tree";
+    for (int folder = 1; folder <= 100; ++folder) {
+        const std::string sub = tree + "/folder-" + std::to_string(folder);
+        fs::create_directories(sub);
+        for (int card = 1; card <= 20; ++card)
+            testing_support::writeFileBytes(sub + "/card-" + std::to_string(card) + ".vcf", "");
+    }
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("CARDPRESS_TESTING", "1");
+    QProcess process;
+    start(process, {QString::fromStdString(tree)});
+    ASSERT_TRUE(waitUntilCatching(process)) << process.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), c.signal), 0);
+    const bool finished = process.waitForFinished(120000);
+    if (!finished)
+        process.kill();
+    ASSERT_TRUE(finished) << "the window did not end";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CardpressProgramStopped,
+                         ::testing::Values(StopCase{SIGINT, "SIGINT"}, StopCase{SIGTERM, "SIGTERM"},
+                                           StopCase{SIGHUP, "SIGHUP"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

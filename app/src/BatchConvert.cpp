@@ -7,6 +7,7 @@
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
 #include "platform/Services.h"
+#include "platform/StopSignals.h"
 #include "render/ConversionRun.h"
 #include "ui/FileIntake.h"
 
@@ -51,6 +52,22 @@ private:
     std::optional<std::string> m_name;
 };
 
+// The PDFs written, each printed as soon as it is whole: whoever reads the list may act on a PDF
+// while the run goes on, or is stopped by a signal.
+class WrittenPdfs {
+public:
+    WrittenPdfs(std::ostream& out, fs::file_time_type since) : m_out(out), m_since(since) {}
+
+    // True when the PDF is listed, now or before; a PDF left by an earlier run is not.
+    bool list(const std::string& pdf);
+    const std::vector<std::string>& paths() const { return m_paths; }
+
+private:
+    std::ostream& m_out;
+    fs::file_time_type m_since;
+    std::vector<std::string> m_paths;
+};
+
 void report(cardpress::Dialogs& dialogs, const std::string& text) {
     dialogs.messageBox(text, cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
 }
@@ -79,6 +96,16 @@ bool writtenSince(const std::string& path, fs::file_time_type since) {
     return !error && fs::is_regular_file(path, error) && written >= since;
 }
 
+bool WrittenPdfs::list(const std::string& pdf) {
+    if (std::find(m_paths.begin(), m_paths.end(), pdf) != m_paths.end())
+        return true;
+    if (!writtenSince(pdf, m_since))
+        return false;
+    m_out << pdf << '\n' << std::flush;
+    m_paths.push_back(pdf);
+    return true;
+}
+
 bool named(const StreamDialogs& dialogs, const std::string& path) {
     return std::any_of(dialogs.lines().begin(), dialogs.lines().end(),
                        [&path](const std::string& line) { return line.find(path) != line.npos; });
@@ -98,11 +125,21 @@ StreamDialogs makeDialogs(std::ostream& err, bool quiet) {
 }
 
 int run(const Request& request, cardpress::Services& services, StreamDialogs& reports,
-        Streams streams) {
+        Streams streams, const StopSignal& stopSignal) {
     const fs::file_time_type startedAt = fs::file_time_type::clock::now() - TimeStampSlack;
     modVCF::PlainRunView view;
     std::ostream* progress = request.quiet ? nullptr : streams.progress;
     setUpBatchView(view, request, listedRows(services.dialogs, request.paths), progress, reports);
+    const auto signalCaught = [&stopSignal] {
+        return stopSignal ? stopSignal() : 0;
+    };
+    view.stopWhen = [&signalCaught] {
+        return signalCaught() != 0;
+    };
+    WrittenPdfs written(streams.out, startedAt);
+    view.onPdfAppeared = [&written](const std::string& pdf) {
+        written.list(pdf);
+    };
 
     modVCF::RunResult result;
     {
@@ -112,20 +149,20 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
     }
 
     bool allWritten = true;
-    std::vector<std::string> written;
     for (const std::string& pdf : result.producedPdfs) {
-        if (writtenSince(pdf, startedAt)) {
-            streams.out << pdf << '\n';
-            written.push_back(pdf);
+        if (written.list(pdf))
             continue;
-        }
         allWritten = false;
         if (!named(reports, pdf))
             report(services.dialogs, "The PDF file was not written: " + pdf);
     }
-    streams.out << std::flush;
+    if (const int signal = signalCaught()) {
+        report(services.dialogs,
+               "Stopped by " + signalName(signal) + "; no further file was converted.");
+        return exitStatusForSignal(signal);
+    }
     if (request.openPdfs)
-        openWithViewer(written, services);
+        openWithViewer(written.paths(), services);
     return allWritten && reports.reportCount() == 0 ? AllWritten : SomethingReported;
 }
 

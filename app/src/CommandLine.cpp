@@ -249,7 +249,8 @@ std::string usageText() {
            "  --version      show the program's version\n"
            "\n"
            "Messages go to standard error. Exit status: 0 every PDF written and nothing\n"
-           "reported, 1 something reported or a PDF missing, 2 wrong arguments.\n"
+           "reported, 1 something reported or a PDF missing, 2 wrong arguments, 128+N\n"
+           "stopped by signal N after the file at hand (130 SIGINT, 143 SIGTERM, 129 SIGHUP).\n"
            "See cardpress(1) for more.\n";
 }
 

@@ -13,6 +13,11 @@ void PlainRunView::setProgressValue(double percent) {
         onProgressValue(percent);
 }
 
+void PlainRunView::pdfAppeared(const std::string& pdfPath) {
+    if (onPdfAppeared)
+        onPdfAppeared(pdfPath);
+}
+
 void PlainRunView::setProgressText(const std::string& text) {
     if (onProgressText)
         onProgressText(text);

@@ -17,8 +17,8 @@ namespace {
 
 // The printer signals completion only by the file appearing. A PDF left at the path by an
 // earlier run ends the wait at once; the writer replaces it while the page is printed, before
-// this wait starts, so the file found is the new one.
-void waitForPdf(ConversionContext& context, const std::string& pdfPath) {
+// this wait starts, so the file found is the new one. True when the file came.
+bool waitForPdf(ConversionContext& context, const std::string& pdfPath) {
     const double start = context.services.clock.secondsSinceMidnight();
     while (!Main::IsFilePresent(pdfPath)) {
         if (secondsBetween(start, context.services.clock.secondsSinceMidnight()) >=
@@ -26,10 +26,11 @@ void waitForPdf(ConversionContext& context, const std::string& pdfPath) {
             context.services.dialogs.messageBox("The PDF file was not created:\r\n" + pdfPath,
                                                 cardpress::MsgButtons::Ok,
                                                 cardpress::MsgIcon::Exclamation);
-            return;
+            return false;
         }
         waitPass();
     }
+    return true;
 }
 
 } // namespace
@@ -67,8 +68,8 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::s
     });
     // A failed job has been reported by the printer already, and no PDF will come.
     steps.run(6, [&] {
-        if (outcome != PrintOutcome::Failed)
-            waitForPdf(context, pdfPath);
+        if (outcome != PrintOutcome::Failed && waitForPdf(context, pdfPath))
+            context.view.pdfAppeared(pdfPath);
     });
     steps.run(7, [&] { Main::DeleteFileQuietly(htmlPath); });
 }

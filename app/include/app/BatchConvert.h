@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -49,8 +50,12 @@ struct Request {
     bool operator==(const Request&) const = default;
 };
 
+// Asked whenever the run looks whether to go on: the number of a signal that asks the batch
+// to stop, or 0.
+using StopSignal = std::function<int()>;
+
 struct Streams {
-    // Each PDF written, one path per line.
+    // Each PDF written, one path per line, each as soon as its file is whole.
     std::ostream& out;
     // Where one progress line per file goes (wanted when standard error is a terminal), or
     // nullptr for none; a quiet run writes none.
@@ -62,12 +67,14 @@ struct Streams {
 StreamDialogs makeDialogs(std::ostream& err, bool quiet = false);
 
 // Converts and returns the exit status: AllWritten when every PDF was written (and opened,
-// when asked) and nothing but the closing "Done." was reported, else SomethingReported.
+// when asked) and nothing but the closing "Done." was reported, else SomethingReported. Once
+// `stopSignal` names a signal no further file is begun, the start-up printer is given back,
+// the signal is reported, nothing is opened, and the status is the signal's (128 + number).
 // Questions are answered No. The services' dialogs are `reports`, made by makeDialogs; their
 // settings store is one the window never reads, so no setting of the window is read or
 // written. The paper is the services' own: the caller built them for the request.
 int run(const Request& request, cardpress::Services& services, StreamDialogs& reports,
-        Streams streams);
+        Streams streams, const StopSignal& stopSignal = {});
 
 } // namespace BatchConvert
 

@@ -30,6 +30,10 @@ public:
 
     // ProgressBar1's value, 0 to 100.
     virtual void setProgressValue(double percent) = 0;
+
+    // The printer's file for a page is at its path, as the wait after printing found it; it
+    // may be one an earlier run left there. The window has no use for it.
+    virtual void pdfAppeared(const std::string& /*pdfPath*/) {}
 };
 
 } // namespace modVCF

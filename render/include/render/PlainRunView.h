@@ -24,12 +24,13 @@ public:
     int rowCount() const override { return static_cast<int>(rows.size()); }
     std::string rowText(int row) const override;
     void setProgressValue(double percent) override;
+    void pdfAppeared(const std::string& pdfPath) override;
     bool oneFilePerPdfSelected() const override { return oneFilePerPdf; }
     bool manyToOnePdfSelected() const override { return manyToOnePdf; }
     int tableCheckValue() const override { return tableCheck; }
     void setProgressText(const std::string& text) override;
     void setBusyCursor(bool busy) override;
-    bool stopRequested() const override { return stop; }
+    bool stopRequested() const override { return stop || (stopWhen && stopWhen()); }
 
     // "Save results to this folder:" with the folder given.
     void chooseFolder(const std::string& path);
@@ -51,10 +52,13 @@ public:
     bool manyToOnePdf = false;
     int tableCheck = 0;
     bool stop = false;
+    // Asked besides `stop` whenever the run looks whether to go on.
+    std::function<bool()> stopWhen;
 
     std::function<void(double percent)> onProgressValue;
     std::function<void(const std::string& text)> onProgressText;
     std::function<void(bool busy)> onBusyCursor;
+    std::function<void(const std::string& pdfPath)> onPdfAppeared;
 };
 
 } // namespace modVCF

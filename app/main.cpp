@@ -7,6 +7,7 @@
 #include "app/StreamDialogs.h"
 #include "core/AppError.h"
 #include "core/Version.h"
+#include "platform/HeapTuning.h"
 #include "platform/Settings.h"
 #include "ui/Form1.h"
 #include "ui/GivenPaths.h"
@@ -58,6 +59,7 @@ std::vector<std::string> argumentsAfterProgramName() {
 
 int main(int argc, char* argv[]) {
     using namespace cardpress;
+    tuneHeapForLargeDocuments();
     QtMessages::route();
     provideRuntimeFolder();
     CommandLine::preferOffscreenWithoutWindow(argc, argv);

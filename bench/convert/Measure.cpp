@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <sys/resource.h>
 
 #include "Corpus.h"
@@ -113,6 +114,14 @@ struct Run {
     modVCF::ConversionContext context{.view = view, .services = services};
 };
 
+// A run that showed messages did not do the work it is timed for: they are printed, so the
+// count in the table can be told apart.
+double messageCount(const testing_support::FakeDialogs& dialogs) {
+    for (const std::string& text : dialogs.texts())
+        std::cerr << "message: " << text << "\n";
+    return static_cast<double>(dialogs.records().size());
+}
+
 double folderBytes(const std::string& folder) {
     double bytes = 0;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -143,7 +152,7 @@ Figures runManyToOne(const std::string& kind, int count, const std::string& work
     figures["print_s"] = run.timed.printSeconds();
     figures["build_s"] = figures["total_s"] - figures["load_s"] - figures["print_s"];
     figures["pdf_mb"] = folderBytes(run.view.folderText()) / 1e6;
-    figures["messages"] = static_cast<double>(run.dialogs.records().size());
+    figures["messages"] = messageCount(run.dialogs);
     return figures;
 }
 
@@ -176,7 +185,7 @@ Figures runOneEach(int count, const std::string& workFolder) {
     figures["cpu_ms"] = cpu / count * 1000;
     figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
     figures["print_ms"] = run.timed.printSeconds() / count * 1000;
-    figures["messages"] = static_cast<double>(run.dialogs.records().size());
+    figures["messages"] = messageCount(run.dialogs);
     return figures;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Measure.h"
+#include "platform/HeapTuning.h"
 
 using namespace cardpress;
 
@@ -68,6 +69,8 @@ Options parseOptions(int argc, char** argv) {
 }
 
 int runChild(int argc, char** argv, const Options& options) {
+    // As the program does at start-up.
+    tuneHeapForLargeDocuments();
     QGuiApplication app(argc, argv);
     const bench::Figures figures = bench::runCase(options.kind, options.count, options.work);
     std::cout << "RESULT";
@@ -111,6 +114,8 @@ void useOwnFolders(Options& options) {
     if (options.work.empty())
         options.work =
             (fs::temp_directory_path() / ("cardpress-bench-" + std::to_string(getpid()))).string();
+    // The private temporary folder and the photo addresses need a whole path.
+    options.work = fs::absolute(options.work).string();
     fs::create_directories(options.work + "/tmp");
     fs::create_directories(options.work + "/config");
     setenv("TMPDIR", (options.work + "/tmp").c_str(), 1);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <numeric>
 #include <sys/resource.h>
 
 #include "Corpus.h"
@@ -13,6 +14,7 @@
 #include "TimedPageLoader.h"
 #include "browser/DocumentPageLoader.h"
 #include "core/VcfContacts.h"
+#include "platform/Desktop.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -81,8 +83,8 @@ double medianParse(const std::vector<std::string>& files, int passes) {
 }
 
 // The services of one run: the real browser control and PDF writer, timed; a printer list of
-// the PDF writer alone, dialogs that record instead of showing, and a clock that moves on a
-// whole second at every reading, so the pause after each print costs one pass.
+// the PDF writer alone, dialogs that record instead of showing, and the real clock, so any
+// pause after a print is paid in full and shows in the figures.
 struct Run {
     Run(const std::string& folder, std::vector<std::string> rows)
         : registry(folder + "/registry.ini"),
@@ -96,7 +98,7 @@ struct Run {
     cardpress::RegistryStore registry;
     testing_support::FakePrinters printers{{cardpress::PdfPrinterName}, cardpress::PdfPrinterName};
     testing_support::FakeDialogs dialogs;
-    testing_support::FakeClock clock{0.0, 1.0};
+    cardpress::SystemClock clock;
     cardpress::MemorySettings settings;
     testing_support::FakeShell shell;
     testing_support::FakeCursorPosition cursorPosition;
@@ -156,9 +158,8 @@ Figures runManyToOne(const std::string& kind, int count, const std::string& work
     return figures;
 }
 
-// Each contact to its own PDF, one after another as the window's loop does. The pause
-// after each print costs one pass of the jumping clock; that pass is timed alone and taken
-// off, so the figure is the work.
+// Each contact to its own PDF, one after another as the window's loop does, the pause after
+// each print included.
 Figures runOneEach(int count, const std::string& workFolder) {
     std::vector<std::string> files = corpus(workFolder, 1000);
     files.resize(static_cast<std::size_t>(count));
@@ -172,16 +173,12 @@ Figures runOneEach(int count, const std::string& workFolder) {
         seconds.push_back(secondsSince(start));
     }
     const double cpu = cpuSeconds() - cpuStart;
-    const auto pauseStart = Clock::now();
-    for (int i = 0; i < count; ++i)
-        modVCF::WaitSeconds(run.clock, 1);
-    const double pause = secondsSince(pauseStart) / count;
-    double warm = 0;
-    for (std::size_t i = 1; i < seconds.size(); ++i)
-        warm += seconds[i];
-    figures["first_ms"] = (seconds.front() - pause) * 1000;
-    figures["work_ms"] = (warm / static_cast<double>(seconds.size() - 1) - pause) * 1000;
-    figures["pause_pass_ms"] = pause * 1000;
+    std::vector<double> warm(seconds.begin() + 1, seconds.end());
+    std::sort(warm.begin(), warm.end());
+    figures["first_ms"] = seconds.front() * 1000;
+    figures["work_ms"] =
+        std::accumulate(warm.begin(), warm.end(), 0.0) / static_cast<double>(warm.size()) * 1000;
+    figures["slowest_ms"] = warm.back() * 1000;
     figures["cpu_ms"] = cpu / count * 1000;
     figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
     figures["print_ms"] = run.timed.printSeconds() / count * 1000;

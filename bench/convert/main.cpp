@@ -141,12 +141,11 @@ int main(int argc, char** argv) {
             printManyToOne(kind, count, runInChild(options, kind, count));
 
     bench::Figures one = runInChild(options, "one", options.one);
-    std::printf(
-        "\none contact to one PDF (%d contacts, one after another, pause pass taken off):\n"
-        "  first %.1f ms, then %.1f ms each (load %.1f ms, print %.1f ms; processor %.1f ms "
-        "each), pause pass %.2f ms, peak %.1f MB, messages %.0f\n",
-        options.one, one["first_ms"], one["work_ms"], one["load_ms"], one["print_ms"],
-        one["cpu_ms"], one["pause_pass_ms"], one["peak_mb"], one["messages"]);
+    std::printf("\none contact to one PDF (%d contacts, one after another, the real clock):\n"
+                "  first %.1f ms, then %.1f ms each, slowest %.1f ms (load %.1f ms, print %.1f ms; "
+                "processor %.1f ms each), peak %.1f MB, messages %.0f\n",
+                options.one, one["first_ms"], one["work_ms"], one["slowest_ms"], one["load_ms"],
+                one["print_ms"], one["cpu_ms"], one["peak_mb"], one["messages"]);
     if (!options.keep)
         fs::remove_all(options.work);
     return 0;

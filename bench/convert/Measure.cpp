@@ -186,6 +186,31 @@ Figures runOneEach(int count, const std::string& workFolder) {
     return figures;
 }
 
+// Reading alone, on one core: every contact of the one file of all `count` cards, photos
+// decoded, as often as it takes to fill a few seconds; the median pass decides. On a shared
+// machine the processor time of a pass is the steadier figure.
+Figures runReading(int count, const std::string& workFolder) {
+    const std::string file = writeCorpusFile(corpusFolder(workFolder, count), count);
+    const double bytes = static_cast<double>(fs::file_size(file));
+    const int passes = std::clamp(static_cast<int>(3.0 / parseAll({file})), 5, 50);
+    std::vector<double> wall, processor;
+    for (int pass = 0; pass < passes; ++pass) {
+        const double cpuStart = cpuSeconds();
+        wall.push_back(parseAll({file}));
+        processor.push_back(cpuSeconds() - cpuStart);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    Figures figures;
+    figures["parse_s"] = wall[wall.size() / 2];
+    figures["parse_cpu_s"] = processor[processor.size() / 2];
+    figures["file_mb"] = bytes / 1e6;
+    figures["mb_per_s"] = bytes / 1e6 / figures["parse_s"];
+    figures["mb_per_cpu_s"] = bytes / 1e6 / figures["parse_cpu_s"];
+    figures["passes"] = passes;
+    return figures;
+}
+
 } // namespace
 
 double peakMegabytes() {
@@ -195,8 +220,9 @@ double peakMegabytes() {
 }
 
 Figures runCase(const std::string& kind, int count, const std::string& workFolder) {
-    Figures figures =
-        kind == "one" ? runOneEach(count, workFolder) : runManyToOne(kind, count, workFolder);
+    Figures figures = kind == "one"    ? runOneEach(count, workFolder)
+                      : kind == "read" ? runReading(count, workFolder)
+                                       : runManyToOne(kind, count, workFolder);
     figures["peak_mb"] = peakMegabytes();
     return figures;
 }

@@ -3,7 +3,7 @@
 // holding them all), and one contact to one PDF. Run without
 // arguments it starts itself once per case, so each case's peak memory is its own.
 //
-//   bench_convert [--sizes 1000,10000] [--one 50] [--work DIR] [--keep]
+//   bench_convert [--sizes 1000,10000] [--one 50] [--read 100000] [--work DIR] [--keep]
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -30,6 +30,8 @@ namespace {
 struct Options {
     std::vector<int> sizes = {1000, 10000};
     int one = 50;
+    // Cards in the one file read alone by the reading case; 0 leaves the case out.
+    int read = 0;
     std::string work;
     bool keep = false;
     // Set in a child: the one case to run.
@@ -56,6 +58,8 @@ Options parseOptions(int argc, char** argv) {
             options.sizes = parseSizes(next());
         else if (arg == "--one")
             options.one = std::stoi(next());
+        else if (arg == "--read")
+            options.read = std::stoi(next());
         else if (arg == "--work")
             options.work = next();
         else if (arg == "--keep")
@@ -146,6 +150,13 @@ int main(int argc, char** argv) {
                 "processor %.1f ms each), peak %.1f MB, messages %.0f\n",
                 options.one, one["first_ms"], one["work_ms"], one["slowest_ms"], one["load_ms"],
                 one["print_ms"], one["cpu_ms"], one["peak_mb"], one["messages"]);
+    if (options.read > 0) {
+        bench::Figures read = runInChild(options, "read", options.read);
+        std::printf("\nreading alone (one file of %d cards, %.1f MB, median of %.0f passes): "
+                    "%.3f s, %.0f MB/s; processor %.3f s, %.0f MB/s\n",
+                    options.read, read["file_mb"], read["passes"], read["parse_s"],
+                    read["mb_per_s"], read["parse_cpu_s"], read["mb_per_cpu_s"]);
+    }
     if (!options.keep)
         fs::remove_all(options.work);
     return 0;

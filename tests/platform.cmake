@@ -8,5 +8,6 @@ cardpress_add_suite(platform_tests
   SystemPrinters_test.cpp
   ErrorReport_test.cpp
   TempFolder_test.cpp
+  WholeFile_test.cpp
   Fakes_test.cpp
   LIBS cardpress_test_base cardpress_platform)

@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include <string>
+#include <string_view>
 
 namespace cardpress {
 
@@ -24,6 +25,9 @@ public:
     bool commit();
     // Removes the temporary file; the path keeps what it had.
     void discard();
+    // The bytes written so far, read back from the temporary file without copying them into
+    // memory; valid until the next write, commit() or discard(). Empty after a failure.
+    std::string_view written();
     // The system's reason for the first failure ("No space left on device"), else empty.
     const std::string& failure() const { return m_failure; }
     const std::string& path() const { return m_path; }
@@ -34,6 +38,7 @@ protected:
 
 private:
     bool writeBuffered();
+    void unmapWritten();
     void fail(int error);
 
     std::string m_path;
@@ -41,6 +46,8 @@ private:
     std::string m_buffer;
     std::string m_failure;
     int m_fd = -1;
+    void* m_mapped = nullptr;
+    std::size_t m_mappedSize = 0;
 };
 
 } // namespace cardpress

@@ -137,13 +137,29 @@ std::string_view WholeFile::written() {
     struct stat info {};
     if (::fstat(m_fd, &info) != 0 || info.st_size <= 0)
         return {};
-    void* mapped =
-        ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, m_fd, 0);
-    if (mapped == MAP_FAILED)
-        return {};
-    m_mapped = mapped;
-    m_mappedSize = static_cast<std::size_t>(info.st_size);
-    return {static_cast<const char*>(m_mapped), m_mappedSize};
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, m_fd, 0);
+    if (mapped != MAP_FAILED) {
+        m_mapped = mapped;
+        m_mappedSize = size;
+        return {static_cast<const char*>(m_mapped), m_mappedSize};
+    }
+    // Where the file cannot be mapped it is read into memory instead.
+    m_readBack.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count =
+            ::pread(m_fd, m_readBack.data() + done, size - done, static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            fail(count < 0 ? errno : EIO);
+            m_readBack.clear();
+            return {};
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return m_readBack;
 }
 
 void WholeFile::unmapWritten() {
@@ -151,6 +167,7 @@ void WholeFile::unmapWritten() {
         ::munmap(m_mapped, m_mappedSize);
     m_mapped = nullptr;
     m_mappedSize = 0;
+    std::string().swap(m_readBack);
 }
 
 void WholeFile::fail(int error) {

@@ -25,8 +25,9 @@ public:
     bool commit();
     // Removes the temporary file; the path keeps what it had.
     void discard();
-    // The bytes written so far, read back from the temporary file without copying them into
-    // memory; valid until the next write, commit() or discard(). Empty after a failure.
+    // The bytes written so far, read back from the temporary file, mapped rather than copied
+    // into memory where the system allows; valid until the next write, commit() or discard().
+    // Empty after a failure, which then stands in failure() and makes commit() fail.
     std::string_view written();
     // The system's reason for the first failure ("No space left on device"), else empty.
     const std::string& failure() const { return m_failure; }
@@ -48,6 +49,7 @@ private:
     int m_fd = -1;
     void* m_mapped = nullptr;
     std::size_t m_mappedSize = 0;
+    std::string m_readBack; // what written() gives where the file cannot be mapped
 };
 
 } // namespace cardpress

@@ -7,6 +7,7 @@
 #include "app/StreamDialogs.h"
 #include "core/AppError.h"
 #include "core/Version.h"
+#include "platform/HeapTuning.h"
 #include "platform/Settings.h"
 #include "platform/StopSignals.h"
 #include "ui/Form1.h"
@@ -68,6 +69,7 @@ std::vector<std::string> argumentsAfterProgramName() {
 
 int main(int argc, char* argv[]) {
     using namespace cardpress;
+    tuneHeapForLargeDocuments();
     QtMessages::route();
     provideRuntimeFolder();
     CommandLine::preferOffscreenWithoutWindow(argc, argv);

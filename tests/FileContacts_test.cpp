@@ -219,13 +219,16 @@ TEST(ConvertVCFToOnePDF, OneBlockPerCardAndProgressPerFile) {
     const std::string page = h.recorder.lastPage();
     EXPECT_EQ(occurrences(page, "Display Name: "), 5u);
     EXPECT_EQ(occurrences(page, "<hr><br><br>\r\n"), 5u);
+    // The second file's Ben Roe carries the same photo as the first file's: the page shows
+    // the file already written for it.
     EXPECT_TRUE(testing_support::appearInOrder(
         page,
         {imageLine(privatePath("three-cards.jpg")), "Display Name: Ann Lee",
          "Display Name: Ben Roe", imageLine(privatePath("three-cards.gif")),
          "Display Name: Cy Sato", imageLine(privatePath("two-cards.jpg")), "Display Name: Ann Lee",
-         imageLine(privatePath("two-cards.gif")), "Display Name: Ben Roe"}))
+         imageLine(privatePath("three-cards.gif")), "Display Name: Ben Roe"}))
         << page;
+    EXPECT_EQ(occurrences(page, "two-cards.gif"), 0u);
     EXPECT_EQ(h.progress, (std::vector<double>{100.0 / 3, 200.0 / 3, 100}));
     EXPECT_EQ(h.dialogs.texts(), Paths{h.dir + "/in/notes.txt holds no contact."});
     EXPECT_EQ(h.recorder.written(), Paths{h.outDir + "/contacts.pdf"});

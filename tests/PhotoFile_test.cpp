@@ -92,6 +92,32 @@ TEST(WritePhotoFile, SameNameOnOnePageGetsANumberedFile) {
     EXPECT_EQ(readFileBytes(boPhoto), bo.Photo() + "\r\n");
 }
 
+// Contacts on one page sharing a photo share its file; the file is written once.
+TEST(WritePhotoFile, ThePagesContactsWithOnePhotoShareItsFile) {
+    const std::string first = copyAs(AnnCard, "First Owner.vcf");
+    const std::string second = copyAs(AnnCard, "Second Owner.vcf");
+    modVCF::PagePhotoPaths page;
+    const std::string firstPhoto = modVCF::WritePhotoFile(parsed(first), first, page);
+    const std::string secondPhoto = modVCF::WritePhotoFile(parsed(second), second, page);
+    EXPECT_EQ(firstPhoto, cardpress::privateTempFolder() + "/First Owner.jpg");
+    EXPECT_EQ(secondPhoto, firstPhoto);
+    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/Second Owner.jpg"));
+}
+
+// A shared file is taken only when it still holds the photo: one changed since (here by hand)
+// is not shown for another contact.
+TEST(WritePhotoFile, AFileNoLongerHoldingThePhotoIsNotShared) {
+    const std::string first = copyAs(AnnCard, "Changed Owner.vcf");
+    const std::string second = copyAs(AnnCard, "Other Owner.vcf");
+    modVCF::PagePhotoPaths page;
+    const std::string firstPhoto = modVCF::WritePhotoFile(parsed(first), first, page);
+    const clsVCF other = parsed(second);
+    testing_support::writeFileBytes(firstPhoto, std::string(other.Photo().size() + 2, 'x'));
+    const std::string secondPhoto = modVCF::WritePhotoFile(other, second, page);
+    EXPECT_EQ(secondPhoto, cardpress::privateTempFolder() + "/Other Owner.jpg");
+    EXPECT_EQ(readFileBytes(secondPhoto), other.Photo() + "\r\n");
+}
+
 TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
     const clsVCF contact = testing_support::contactFromLines("N:Lee;Ann\r\n");
     modVCF::PagePhotoPaths page;

@@ -9,5 +9,6 @@ cardpress_add_suite(platform_tests
   ErrorReport_test.cpp
   TempFolder_test.cpp
   StopSignals_test.cpp
+  WholeFile_test.cpp
   Fakes_test.cpp
   LIBS cardpress_test_base cardpress_platform)

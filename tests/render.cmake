@@ -14,4 +14,5 @@ cardpress_add_suite(render_pdf_tests
   modVCF_pdf_test.cpp
   ContactExports_pdf_test.cpp
   PrintedPages_pdf_test.cpp
+  PrintedOutput_pdf_test.cpp
   LIBS cardpress_test_support)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <numeric>
 #include <sys/resource.h>
 
 #include "Corpus.h"
@@ -12,6 +14,7 @@
 #include "TimedPageLoader.h"
 #include "browser/DocumentPageLoader.h"
 #include "core/VcfContacts.h"
+#include "platform/Desktop.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -80,8 +83,8 @@ double medianParse(const std::vector<std::string>& files, int passes) {
 }
 
 // The services of one run: the real browser control and PDF writer, timed; a printer list of
-// the PDF writer alone, dialogs that record instead of showing, and a clock that moves on a
-// whole second at every reading, so the pause after each print costs one pass.
+// the PDF writer alone, dialogs that record instead of showing, and the real clock, so any
+// pause after a print is paid in full and shows in the figures.
 struct Run {
     Run(const std::string& folder, std::vector<std::string> rows)
         : registry(folder + "/registry.ini"),
@@ -95,7 +98,7 @@ struct Run {
     cardpress::RegistryStore registry;
     testing_support::FakePrinters printers{{cardpress::PdfPrinterName}, cardpress::PdfPrinterName};
     testing_support::FakeDialogs dialogs;
-    testing_support::FakeClock clock{0.0, 1.0};
+    cardpress::SystemClock clock;
     cardpress::MemorySettings settings;
     testing_support::FakeShell shell;
     testing_support::FakeCursorPosition cursorPosition;
@@ -112,6 +115,14 @@ struct Run {
     modVCF::PlainRunView view;
     modVCF::ConversionContext context{.view = view, .services = services};
 };
+
+// A run that showed messages did not do the work it is timed for: they are printed, so the
+// count in the table can be told apart.
+double messageCount(const testing_support::FakeDialogs& dialogs) {
+    for (const std::string& text : dialogs.texts())
+        std::cerr << "message: " << text << "\n";
+    return static_cast<double>(dialogs.records().size());
+}
 
 double folderBytes(const std::string& folder) {
     double bytes = 0;
@@ -143,13 +154,12 @@ Figures runManyToOne(const std::string& kind, int count, const std::string& work
     figures["print_s"] = run.timed.printSeconds();
     figures["build_s"] = figures["total_s"] - figures["load_s"] - figures["print_s"];
     figures["pdf_mb"] = folderBytes(run.view.folderText()) / 1e6;
-    figures["messages"] = static_cast<double>(run.dialogs.records().size());
+    figures["messages"] = messageCount(run.dialogs);
     return figures;
 }
 
-// Each contact to its own PDF, one after another as the window's loop does. The pause
-// after each print costs one pass of the jumping clock; that pass is timed alone and taken
-// off, so the figure is the work.
+// Each contact to its own PDF, one after another as the window's loop does, the pause after
+// each print included.
 Figures runOneEach(int count, const std::string& workFolder) {
     std::vector<std::string> files = corpus(workFolder, 1000);
     files.resize(static_cast<std::size_t>(count));
@@ -163,20 +173,41 @@ Figures runOneEach(int count, const std::string& workFolder) {
         seconds.push_back(secondsSince(start));
     }
     const double cpu = cpuSeconds() - cpuStart;
-    const auto pauseStart = Clock::now();
-    for (int i = 0; i < count; ++i)
-        modVCF::WaitSeconds(run.clock, 1);
-    const double pause = secondsSince(pauseStart) / count;
-    double warm = 0;
-    for (std::size_t i = 1; i < seconds.size(); ++i)
-        warm += seconds[i];
-    figures["first_ms"] = (seconds.front() - pause) * 1000;
-    figures["work_ms"] = (warm / static_cast<double>(seconds.size() - 1) - pause) * 1000;
-    figures["pause_pass_ms"] = pause * 1000;
+    std::vector<double> warm(seconds.begin() + 1, seconds.end());
+    std::sort(warm.begin(), warm.end());
+    figures["first_ms"] = seconds.front() * 1000;
+    figures["work_ms"] =
+        std::accumulate(warm.begin(), warm.end(), 0.0) / static_cast<double>(warm.size()) * 1000;
+    figures["slowest_ms"] = warm.back() * 1000;
     figures["cpu_ms"] = cpu / count * 1000;
     figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
     figures["print_ms"] = run.timed.printSeconds() / count * 1000;
-    figures["messages"] = static_cast<double>(run.dialogs.records().size());
+    figures["messages"] = messageCount(run.dialogs);
+    return figures;
+}
+
+// Reading alone, on one core: every contact of the one file of all `count` cards, photos
+// decoded, as often as it takes to fill a few seconds; the median pass decides. On a shared
+// machine the processor time of a pass is the steadier figure.
+Figures runReading(int count, const std::string& workFolder) {
+    const std::string file = writeCorpusFile(corpusFolder(workFolder, count), count);
+    const double bytes = static_cast<double>(fs::file_size(file));
+    const int passes = std::clamp(static_cast<int>(3.0 / parseAll({file})), 5, 50);
+    std::vector<double> wall, processor;
+    for (int pass = 0; pass < passes; ++pass) {
+        const double cpuStart = cpuSeconds();
+        wall.push_back(parseAll({file}));
+        processor.push_back(cpuSeconds() - cpuStart);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    Figures figures;
+    figures["parse_s"] = wall[wall.size() / 2];
+    figures["parse_cpu_s"] = processor[processor.size() / 2];
+    figures["file_mb"] = bytes / 1e6;
+    figures["mb_per_s"] = bytes / 1e6 / figures["parse_s"];
+    figures["mb_per_cpu_s"] = bytes / 1e6 / figures["parse_cpu_s"];
+    figures["passes"] = passes;
     return figures;
 }
 
@@ -189,8 +220,9 @@ double peakMegabytes() {
 }
 
 Figures runCase(const std::string& kind, int count, const std::string& workFolder) {
-    Figures figures =
-        kind == "one" ? runOneEach(count, workFolder) : runManyToOne(kind, count, workFolder);
+    Figures figures = kind == "one"    ? runOneEach(count, workFolder)
+                      : kind == "read" ? runReading(count, workFolder)
+                                       : runManyToOne(kind, count, workFolder);
     figures["peak_mb"] = peakMegabytes();
     return figures;
 }

@@ -3,7 +3,7 @@
 // holding them all), and one contact to one PDF. Run without
 // arguments it starts itself once per case, so each case's peak memory is its own.
 //
-//   bench_convert [--sizes 1000,10000] [--one 50] [--work DIR] [--keep]
+//   bench_convert [--sizes 1000,10000] [--one 50] [--read 100000] [--work DIR] [--keep]
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Measure.h"
+#include "platform/HeapTuning.h"
 
 using namespace cardpress;
 
@@ -29,6 +30,8 @@ namespace {
 struct Options {
     std::vector<int> sizes = {1000, 10000};
     int one = 50;
+    // Cards in the one file read alone by the reading case; 0 leaves the case out.
+    int read = 0;
     std::string work;
     bool keep = false;
     // Set in a child: the one case to run.
@@ -55,6 +58,8 @@ Options parseOptions(int argc, char** argv) {
             options.sizes = parseSizes(next());
         else if (arg == "--one")
             options.one = std::stoi(next());
+        else if (arg == "--read")
+            options.read = std::stoi(next());
         else if (arg == "--work")
             options.work = next();
         else if (arg == "--keep")
@@ -68,6 +73,8 @@ Options parseOptions(int argc, char** argv) {
 }
 
 int runChild(int argc, char** argv, const Options& options) {
+    // As the program does at start-up.
+    tuneHeapForLargeDocuments();
     QGuiApplication app(argc, argv);
     const bench::Figures figures = bench::runCase(options.kind, options.count, options.work);
     std::cout << "RESULT";
@@ -111,6 +118,8 @@ void useOwnFolders(Options& options) {
     if (options.work.empty())
         options.work =
             (fs::temp_directory_path() / ("cardpress-bench-" + std::to_string(getpid()))).string();
+    // The private temporary folder and the photo addresses need a whole path.
+    options.work = fs::absolute(options.work).string();
     fs::create_directories(options.work + "/tmp");
     fs::create_directories(options.work + "/config");
     setenv("TMPDIR", (options.work + "/tmp").c_str(), 1);
@@ -136,12 +145,18 @@ int main(int argc, char** argv) {
             printManyToOne(kind, count, runInChild(options, kind, count));
 
     bench::Figures one = runInChild(options, "one", options.one);
-    std::printf(
-        "\none contact to one PDF (%d contacts, one after another, pause pass taken off):\n"
-        "  first %.1f ms, then %.1f ms each (load %.1f ms, print %.1f ms; processor %.1f ms "
-        "each), pause pass %.2f ms, peak %.1f MB, messages %.0f\n",
-        options.one, one["first_ms"], one["work_ms"], one["load_ms"], one["print_ms"],
-        one["cpu_ms"], one["pause_pass_ms"], one["peak_mb"], one["messages"]);
+    std::printf("\none contact to one PDF (%d contacts, one after another, the real clock):\n"
+                "  first %.1f ms, then %.1f ms each, slowest %.1f ms (load %.1f ms, print %.1f ms; "
+                "processor %.1f ms each), peak %.1f MB, messages %.0f\n",
+                options.one, one["first_ms"], one["work_ms"], one["slowest_ms"], one["load_ms"],
+                one["print_ms"], one["cpu_ms"], one["peak_mb"], one["messages"]);
+    if (options.read > 0) {
+        bench::Figures read = runInChild(options, "read", options.read);
+        std::printf("\nreading alone (one file of %d cards, %.1f MB, median of %.0f passes): "
+                    "%.3f s, %.0f MB/s; processor %.3f s, %.0f MB/s\n",
+                    options.read, read["file_mb"], read["passes"], read["parse_s"],
+                    read["mb_per_s"], read["parse_cpu_s"], read["mb_per_cpu_s"]);
+    }
     if (!options.keep)
         fs::remove_all(options.work);
     return 0;

@@ -29,6 +29,8 @@ public:
     QImage image(const QString& path);
 
 private:
+    const QImage* recent(const QString& path) const;
+    bool isReading(const QString& path) const;
     QImage takeRead(const QString& path);
     void readAhead();
     const QImage& remember(const QString& path, QImage picture);

@@ -119,6 +119,7 @@ public:
         flushLine();
         while (!m_divisions.empty())
             endDivision();
+        m_document.blocks.shrink_to_fit();
         return std::move(m_document);
     }
 
@@ -139,7 +140,7 @@ private:
         }
         // A line holding only a picture ends at the break; an empty line is a blank line.
         if (!m_line.isEmpty() || !m_lineHasImage)
-            m_document.blocks.emplace_back(PageText{m_line});
+            m_document.blocks.emplace_back(finishedLine());
         resetLine();
     }
 
@@ -248,12 +249,16 @@ private:
 
     void flushLine() {
         if (!m_line.isEmpty())
-            m_document.blocks.emplace_back(PageText{m_line});
+            m_document.blocks.emplace_back(finishedLine());
         resetLine();
     }
 
+    // The line as a text of its own size: a page of every contact holds hundreds of
+    // thousands of lines, and the one being read keeps its room for the next.
+    PageText finishedLine() const { return PageText{QString(m_line.constData(), m_line.size())}; }
+
     void resetLine() {
-        m_line.clear();
+        m_line.truncate(0);
         m_pendingSpace = false;
         m_lineHasImage = false;
     }

@@ -27,10 +27,13 @@ std::size_t textObjects(const QByteArray& content) {
 
 } // namespace
 
+bool carriesActualText(const PageRunTexts& runs) {
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const std::optional<QString>& text) { return text; });
+}
+
 std::optional<QByteArray> markActualText(const QByteArray& content, const PageRunTexts& runs) {
-    const bool anyText = std::any_of(runs.begin(), runs.end(),
-                                     [](const std::optional<QString>& text) { return text; });
-    if (!anyText || textObjects(content) != runs.size())
+    if (!carriesActualText(runs) || textObjects(content) != runs.size())
         return std::nullopt;
     QByteArray marked;
     marked.reserve(content.size() + content.size() / 4);

@@ -16,4 +16,7 @@ namespace cardpress {
 // text: then nothing is to be changed.
 std::optional<QByteArray> markActualText(const QByteArray& content, const PageRunTexts& runs);
 
+// Whether any of a page's glyph runs carries its own text, so its content is to be marked.
+bool carriesActualText(const PageRunTexts& runs);
+
 } // namespace cardpress

@@ -34,6 +34,9 @@ void markPages(const PdfReader& reader, const PrintedText& printed,
     if (pages.size() != printed.size())
         return;
     for (std::size_t p = 0; p < pages.size(); ++p) {
+        // Most pages have nothing to mark: their content is not even unpacked.
+        if (!carriesActualText(printed[p]))
+            continue;
         const std::optional<PdfObject> page = reader.object(pages[p]);
         const PdfObject* contents = page ? page->value("Contents") : nullptr;
         if (!contents || !contents->reference())

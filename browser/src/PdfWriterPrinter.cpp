@@ -8,7 +8,6 @@
 #include "platform/RegistryStore.h"
 #include "platform/WholeFile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -41,6 +40,17 @@ std::string creationFailure(const QString& path, const QString& systemMessage) {
         return "the folder " + QDir::toNativeSeparators(folder.filePath()).toStdString() +
                " cannot be written to.";
     return systemMessage.toStdString() + ".";
+}
+
+// Read from the pages as written; a file whose writing failed gets none, and its commit says
+// why.
+QByteArray closingUpdate(WholeFile& file, const PrintedText& printed, const PdfDocumentInfo& info) {
+    const std::string_view written = file.written();
+    if (written.empty())
+        return {};
+    const QByteArray pages =
+        QByteArray::fromRawData(written.data(), static_cast<qsizetype>(written.size()));
+    return pdfUpdate(pages, printed, info);
 }
 
 } // namespace
@@ -81,16 +91,14 @@ bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
         reportFailure(path, creationFailure(filePath, QString::fromStdString(file.failure())));
         return false;
     }
-    // The pages are written to memory first: what the PDF says about its text and itself is
-    // added once they are all painted.
-    QBuffer pages;
-    pages.open(QIODevice::WriteOnly);
+    // The pages go straight to the file; what the PDF says about its text and itself is
+    // added once they are all painted, from the pages read back in place.
     PdfDocumentInfo info{job.title(), QString::fromUtf8(ProgramName),
                          QString::fromUtf8(ProgramNameAndVersion),
                          QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
     if (info.title.isEmpty())
         info.title = QFileInfo(filePath).completeBaseName();
-    QPdfWriter writer(&pages);
+    QPdfWriter writer(&file);
     writer.setPageSize(paperSize(m_paper));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     writer.setTitle(info.title);
@@ -104,10 +112,7 @@ bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
     }
     const PrintedText printed = job.paint(painter, writer);
     painter.end();
-    const QByteArray& pdf = pages.data();
-    const QByteArray update = pdfUpdate(pdf, printed, info);
-    file.write(pdf);
-    file.write(update);
+    file.write(closingUpdate(file, printed, info));
     if (!file.commit()) {
         reportFailure(path, file.failure() + ".");
         return false;

@@ -1,7 +1,6 @@
 #include "Base64Decoder.h"
 
 #include <array>
-#include <string_view>
 
 #include "core/AppError.h"
 
@@ -25,12 +24,16 @@ constexpr std::array<signed char, 256> makeSextets() {
 
 constexpr std::array<signed char, 256> Sextets = makeSextets();
 
+int sextetOf(char c) {
+    return Sextets[static_cast<unsigned char>(c)];
+}
+
 } // namespace
 
 Base64Decoder::Base64Decoder(std::size_t count) {
     if (count % 4 != 0)
         throw AppError(1, "Bad Base64 string.", Source);
-    m_bytes.reserve(count / 4 * 3);
+    m_bytes.resize(count / 4 * 3);
 }
 
 // A pad counts wherever it stands in its group: a zero sextet and one byte less.
@@ -39,23 +42,74 @@ void Base64Decoder::put(char c) {
     if (c == '=') {
         ++m_pads;
     } else {
-        sextet = Sextets[static_cast<unsigned char>(c)];
+        sextet = sextetOf(c);
         if (sextet < 0)
             throw AppError(2, "Bad character In Base64 string.", Source);
     }
     m_value = m_value * 64 + static_cast<unsigned>(sextet);
-    if (++m_inGroup < 4)
-        return;
+    if (++m_inGroup == 4)
+        finishGroup();
+}
+
+void Base64Decoder::finishGroup() {
     // Four pads would ask for a negative number of bytes.
     if (m_pads > 3)
         throw AppError(3, "Bad Base64 padding.", Source);
+    const std::size_t count = static_cast<std::size_t>(3 - m_pads);
+    if (m_bytes.size() < m_size + count)
+        m_bytes.resize(m_size + count);
     const char group[3] = {static_cast<char>((m_value >> 16) & 0xFF),
                            static_cast<char>((m_value >> 8) & 0xFF),
                            static_cast<char>(m_value & 0xFF)};
-    m_bytes.append(group, static_cast<std::size_t>(3 - m_pads));
+    m_bytes.replace(m_size, count, group, count);
+    m_size += count;
     m_value = 0;
     m_inGroup = 0;
     m_pads = 0;
+}
+
+// Whole groups of four alphabet characters are decoded at once; a group holding a pad or a
+// fault goes the careful way, one character at a time, and so does everything after it.
+void Base64Decoder::put(std::string_view characters) {
+    std::size_t pos = 0;
+    while (pos < characters.size() && m_inGroup != 0)
+        put(characters[pos++]);
+    const std::size_t wholeGroups = (characters.size() - pos) / 4;
+    if (m_bytes.size() < m_size + wholeGroups * 3)
+        m_bytes.resize(m_size + wholeGroups * 3);
+    char* out = m_bytes.data() + m_size;
+    for (; pos + 4 <= characters.size(); pos += 4) {
+        const int a = sextetOf(characters[pos]);
+        const int b = sextetOf(characters[pos + 1]);
+        const int c = sextetOf(characters[pos + 2]);
+        const int d = sextetOf(characters[pos + 3]);
+        if ((a | b | c | d) < 0)
+            break;
+        const unsigned value = static_cast<unsigned>(a << 18 | b << 12 | c << 6 | d);
+        *out++ = static_cast<char>((value >> 16) & 0xFF);
+        *out++ = static_cast<char>((value >> 8) & 0xFF);
+        *out++ = static_cast<char>(value & 0xFF);
+    }
+    m_size = static_cast<std::size_t>(out - m_bytes.data());
+    while (pos < characters.size())
+        put(characters[pos++]);
+}
+
+void Base64Decoder::putSkippingBlanks(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && !isBlankOrLineEnd(text[end]))
+            ++end;
+        put(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+}
+
+std::string Base64Decoder::take() {
+    m_bytes.resize(m_size);
+    m_size = 0;
+    return std::move(m_bytes);
 }
 
 } // namespace cardpress

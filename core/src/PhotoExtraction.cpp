@@ -1,6 +1,9 @@
 #include "PhotoExtraction.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include "Base64Decoder.h"
 #include "VcfText.h"
@@ -23,8 +26,28 @@ constexpr std::array<EndMarker, 5> EndMarkers = {
 
 constexpr std::size_t KeptBlock = 256;
 
-bool isData(char c) {
-    return c != ' ' && c != '\r' && c != '\n' && c != '\t';
+// 0x80 in each byte of the word that equals `byte`, 0 in every other.
+std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char byte) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t x = word ^ (0x0101010101010101u * byte);
+    return ~(((x & Low7) + Low7) | x | Low7);
+}
+
+// Counted eight characters at a time: a photo's text is scanned once for every card.
+std::size_t dataCount(std::string_view text) {
+    std::size_t blanks = 0;
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        const std::uint64_t found = bytesEqualTo(word, ' ') | bytesEqualTo(word, '\t') |
+                                    bytesEqualTo(word, '\r') | bytesEqualTo(word, '\n');
+        // One bit per byte found, summed into the top byte.
+        blanks += static_cast<std::size_t>(((found >> 7) * 0x0101010101010101u) >> 56);
+    }
+    for (; pos < text.size(); ++pos)
+        blanks += isBlankOrLineEnd(text[pos]) ? 1 : 0;
+    return text.size() - blanks;
 }
 
 // Where each spelling of a header (in any case) followed by ":" first occurs, as data starts.
@@ -32,19 +55,10 @@ bool isData(char c) {
 std::map<std::string, std::size_t, std::less<>> firstStartsOfSpellings(std::string_view text,
                                                                        std::string_view upper) {
     const std::string pattern = std::string(upper) + ":";
-    const std::boyer_moore_horspool_searcher searcher(
-        pattern.begin(), pattern.end(), [](char c) { return std::hash<char>()(upperChar(c)); },
-        [](char a, char b) { return upperChar(a) == upperChar(b); });
     std::map<std::string, std::size_t, std::less<>> starts;
-    auto from = text.begin();
-    while (true) {
-        const auto [first, last] = searcher(from, text.end());
-        if (first == text.end())
-            break;
-        const auto offset = static_cast<std::size_t>(first - text.begin());
-        starts.try_emplace(std::string(first, last - 1), offset + pattern.size());
-        from = last;
-    }
+    for (std::size_t at = findNoCase(text, pattern); at != std::string_view::npos;
+         at = findNoCase(text, pattern, at + pattern.size()))
+        starts.try_emplace(std::string(text.substr(at, upper.size())), at + pattern.size());
     return starts;
 }
 
@@ -105,10 +119,7 @@ PhotoExtraction::Outcome PhotoExtraction::decodeRange(std::size_t start, std::si
     Outcome outcome;
     try {
         Base64Decoder decoder(keptBefore(end) - keptBefore(start));
-        for (std::size_t pos = start; pos < end; ++pos) {
-            if (isData(m_text[pos]))
-                decoder.put(m_text[pos]);
-        }
+        decoder.putSkippingBlanks(m_text.substr(start, end - start));
         outcome.bytes = decoder.take();
     } catch (const AppError& error) {
         outcome.error = error;
@@ -118,20 +129,16 @@ PhotoExtraction::Outcome PhotoExtraction::decodeRange(std::size_t start, std::si
 
 std::size_t PhotoExtraction::keptBefore(std::size_t pos) {
     if (m_keptBeforeBlock.empty()) {
-        m_keptBeforeBlock.reserve(m_text.size() / KeptBlock + 1);
+        m_keptBeforeBlock.reserve(m_text.size() / KeptBlock + 2);
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_text.size(); ++i) {
-            if (i % KeptBlock == 0)
-                m_keptBeforeBlock.push_back(kept);
-            kept += isData(m_text[i]) ? 1 : 0;
+        for (std::size_t block = 0; block < m_text.size(); block += KeptBlock) {
+            m_keptBeforeBlock.push_back(kept);
+            kept += dataCount(m_text.substr(block, KeptBlock));
         }
         m_keptBeforeBlock.push_back(kept);
     }
-    const std::size_t block = pos / KeptBlock;
-    std::size_t kept = m_keptBeforeBlock[block];
-    for (std::size_t i = block * KeptBlock; i < pos; ++i)
-        kept += isData(m_text[i]) ? 1 : 0;
-    return kept;
+    const std::size_t block = pos / KeptBlock * KeptBlock;
+    return m_keptBeforeBlock[pos / KeptBlock] + dataCount(m_text.substr(block, pos - block));
 }
 
 } // namespace vcf

@@ -11,10 +11,6 @@ namespace vcf {
 
 namespace {
 
-bool isBlankOrLineEnd(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 PhotoOutcome decodeBase64(std::string_view data) {
     PhotoOutcome outcome;
     std::size_t count = 0;
@@ -22,10 +18,7 @@ PhotoOutcome decodeBase64(std::string_view data) {
         count += isBlankOrLineEnd(c) ? 0 : 1;
     try {
         Base64Decoder decoder(count);
-        for (const char c : data) {
-            if (!isBlankOrLineEnd(c))
-                decoder.put(c);
-        }
+        decoder.putSkippingBlanks(data);
         outcome.bytes = decoder.take();
     } catch (const AppError& error) {
         outcome.error = error;

@@ -1,11 +1,30 @@
 #include "core/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace cardpress::utf8 {
 
 namespace {
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
+}
+
+// Where the run of ASCII characters from `pos` ends. Most vCard text is ASCII: it is checked
+// eight bytes at a time.
+std::size_t asciiRunEnd(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    while (pos + 8 <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & HighBits) != 0)
+            break;
+        pos += 8;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    return pos;
 }
 
 } // namespace
@@ -58,6 +77,9 @@ Character next(std::string_view text, std::size_t pos) {
 
 bool isValid(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        pos = asciiRunEnd(text, pos);
+        if (pos == text.size())
+            break;
         const std::size_t length = wellFormedLength(text, pos);
         if (length == 0)
             return false;

@@ -65,10 +65,40 @@ bool equalsNoCase(std::string_view text, std::string_view upperText) {
 }
 
 bool containsNoCase(std::string_view text, std::string_view upperNeedle) {
+    return findNoCase(text, upperNeedle) != std::string_view::npos;
+}
+
+// A character without letter case at the needle's end (the colon after a property name) is
+// looked for alone with the library's fast search, else its first letter in both cases; only
+// where it stands is the rest compared.
+std::size_t findNoCase(std::string_view text, std::string_view upperNeedle, std::size_t from) {
+    constexpr std::size_t None = std::string_view::npos;
     if (upperNeedle.empty())
-        return true;
-    return std::search(text.begin(), text.end(), upperNeedle.begin(), upperNeedle.end(),
-                       sameLetter) != text.end();
+        return from <= text.size() ? from : None;
+    const std::size_t size = upperNeedle.size();
+    const char last = upperNeedle.back();
+    if (!(last >= 'A' && last <= 'Z')) {
+        for (std::size_t end = text.find(last, from + size - 1); end != None;
+             end = text.find(last, end + 1))
+            if (equalsNoCase(text.substr(end + 1 - size, size), upperNeedle))
+                return end + 1 - size;
+        return None;
+    }
+    const char upper = upperNeedle.front();
+    const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper - 'A' + 'a') : upper;
+    std::size_t nextUpper = text.find(upper, from);
+    std::size_t nextLower = lower == upper ? None : text.find(lower, from);
+    while (true) {
+        const std::size_t at = std::min(nextUpper, nextLower);
+        if (at == None || size > text.size() - at)
+            return None;
+        if (equalsNoCase(text.substr(at, size), upperNeedle))
+            return at;
+        if (at == nextUpper)
+            nextUpper = text.find(upper, at + 1);
+        else
+            nextLower = text.find(lower, at + 1);
+    }
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix) {

@@ -20,6 +20,9 @@ std::string clean(std::string_view text);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);
+// Where the needle (in capitals) first occurs from `from` on, in any letter case; npos when
+// it does not.
+std::size_t findNoCase(std::string_view text, std::string_view upperNeedle, std::size_t from = 0);
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix);
 // The first `count` components of a text split at every separator (fewer when it has fewer):
 // a value of millions of separators must not become millions of pieces.

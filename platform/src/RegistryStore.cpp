@@ -147,10 +147,15 @@ void RegistryStore::setValue(const std::string& key, const std::string& name,
         section = sections.insert(sections.end(), Section{key, {}});
     auto entry = std::find_if(section->values.begin(), section->values.end(),
                               [&](const auto& v) { return sameName(v.first, name); });
-    if (entry == section->values.end())
+    if (entry == section->values.end()) {
         section->values.emplace_back(name, value);
-    else
+    } else {
+        // The store is written whole and synced to the disk: a value set again as it stands
+        // (the PDF writer's "BypassSaveAs" before every print) costs nothing.
+        if (entry->second == value)
+            return;
         entry->second = value;
+    }
     save(m_filePath, sections);
 }
 

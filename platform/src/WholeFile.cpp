@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +51,8 @@ WholeFile::~WholeFile() {
 bool WholeFile::create() {
     for (int attempt = 0; attempt < CreationAttempts; ++attempt) {
         m_temporaryPath = temporaryNameFor(m_path);
-        m_fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Readable too, so what was written can be read back in place (written()).
+        m_fd = ::open(m_temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0 || errno != EEXIST)
             break;
     }
@@ -68,6 +70,7 @@ bool WholeFile::create() {
 }
 
 bool WholeFile::commit() {
+    unmapWritten();
     if (m_fd < 0)
         return false;
     if (m_failure.empty())
@@ -92,6 +95,7 @@ bool WholeFile::commit() {
 }
 
 void WholeFile::discard() {
+    unmapWritten();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -109,6 +113,7 @@ qint64 WholeFile::readData(char*, qint64) {
 }
 
 qint64 WholeFile::writeData(const char* data, qint64 size) {
+    unmapWritten();
     if (m_fd < 0 || !m_failure.empty())
         return -1;
     m_buffer.append(data, static_cast<std::size_t>(size));
@@ -123,6 +128,46 @@ bool WholeFile::writeBuffered() {
     if (error != 0)
         fail(error);
     return error == 0;
+}
+
+std::string_view WholeFile::written() {
+    unmapWritten();
+    if (m_fd < 0 || !m_failure.empty() || !writeBuffered())
+        return {};
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || info.st_size <= 0)
+        return {};
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, m_fd, 0);
+    if (mapped != MAP_FAILED) {
+        m_mapped = mapped;
+        m_mappedSize = size;
+        return {static_cast<const char*>(m_mapped), m_mappedSize};
+    }
+    // Where the file cannot be mapped it is read into memory instead.
+    m_readBack.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count =
+            ::pread(m_fd, m_readBack.data() + done, size - done, static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            fail(count < 0 ? errno : EIO);
+            m_readBack.clear();
+            return {};
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return m_readBack;
+}
+
+void WholeFile::unmapWritten() {
+    if (m_mapped)
+        ::munmap(m_mapped, m_mappedSize);
+    m_mapped = nullptr;
+    m_mappedSize = 0;
+    std::string().swap(m_readBack);
 }
 
 void WholeFile::fail(int error) {

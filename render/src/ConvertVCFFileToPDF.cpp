@@ -7,6 +7,8 @@
 #include "render/PhotoFile.h"
 #include "render/modVCF.h"
 
+#include <utility>
+
 namespace cardpress {
 
 namespace modVCF {
@@ -46,7 +48,7 @@ void convertContact(ConversionContext& context, cardpress::Trap& trap, const Fie
     page += RenderContactBlock(contact, filterForNextContact(filter, view), photoPath,
                                Steps(trap, BlockLabel));
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
-    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "render/PhotoFile.h"
 #include "render/modVCF.h"
 
+#include <utility>
+
 namespace cardpress {
 
 namespace modVCF {
@@ -66,7 +68,7 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
             });
     }
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
-    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
 }
 
 } // namespace modVCF

@@ -8,6 +8,8 @@
 #include "render/TableLayout.h"
 #include "render/modVCF.h"
 
+#include <utility>
+
 namespace cardpress {
 
 namespace modVCF {
@@ -71,7 +73,7 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
         page += TableEnd;
         page += PageEpilogue;
     });
-    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), page, htmlPath, pdfPath);
+    PrintHtmlToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
 }
 
 } // namespace modVCF

@@ -30,7 +30,9 @@ std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
     const std::string extension = photoFileExtension(contact);
     if (extension.empty())
         return {};
-    std::string path;
+    std::string path = pagePhotos.fileHolding(contact.Photo(), extension);
+    if (!path.empty())
+        return path;
     steps.run(0, [&] {
         const std::string name = Main::StripExtension(Main::GetFileName(sourcePath)) + extension;
         path = pagePhotos.claim(pathInFolder(cardpress::privateTempFolder(), name));
@@ -38,7 +40,10 @@ std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
     if (path.empty())
         return {};
     steps.run(1, [&] { Main::DeleteFileQuietly(path); });
-    steps.run(2, [&] { Main::WriteTextFile(path, contact.Photo()); });
+    steps.run(2, [&] {
+        Main::WriteTextFile(path, contact.Photo());
+        pagePhotos.remember(contact.Photo(), path);
+    });
     return path;
 }
 

@@ -9,6 +9,8 @@
 #include "render/Waiting.h"
 #include "render/modVCF.h"
 
+#include <utility>
+
 namespace cardpress {
 
 namespace modVCF {
@@ -35,18 +37,19 @@ bool waitForPdf(ConversionContext& context, const std::string& pdfPath) {
 
 } // namespace
 
-void PrintHtmlToPdf(ConversionContext& context, const std::string& page,
-                    const std::string& htmlPath, const std::string& pdfPath) {
-    PrintHtmlToPdf(context, Steps(), page, htmlPath, pdfPath);
+void PrintHtmlToPdf(ConversionContext& context, std::string page, const std::string& htmlPath,
+                    const std::string& pdfPath) {
+    PrintHtmlToPdf(context, Steps(), std::move(page), htmlPath, pdfPath);
 }
 
-void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::string& page,
+void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, std::string page,
                     const std::string& htmlPath, const std::string& pdfPath) {
     bool pageWritten = false;
     steps.run(0, [&] {
         Main::WriteTextFile(htmlPath, page);
         pageWritten = true;
     });
+    std::string().swap(page);
     // Printing without the page would put an error page over the user's PDF of that name.
     if (!pageWritten)
         return;

@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include <string>
+#include <string_view>
 
 namespace cardpress {
 
@@ -24,6 +25,10 @@ public:
     bool commit();
     // Removes the temporary file; the path keeps what it had.
     void discard();
+    // The bytes written so far, read back from the temporary file, mapped rather than copied
+    // into memory where the system allows; valid until the next write, commit() or discard().
+    // Empty after a failure, which then stands in failure() and makes commit() fail.
+    std::string_view written();
     // The system's reason for the first failure ("No space left on device"), else empty.
     const std::string& failure() const { return m_failure; }
     const std::string& path() const { return m_path; }
@@ -34,6 +39,7 @@ protected:
 
 private:
     bool writeBuffered();
+    void unmapWritten();
     void fail(int error);
 
     std::string m_path;
@@ -41,6 +47,9 @@ private:
     std::string m_buffer;
     std::string m_failure;
     int m_fd = -1;
+    void* m_mapped = nullptr;
+    std::size_t m_mappedSize = 0;
+    std::string m_readBack; // what written() gives where the file cannot be mapped
 };
 
 } // namespace cardpress

@@ -3,15 +3,12 @@
 #include <string>
 
 #include "core/clsVCF.h"
-#include "render/NumberedPath.h"
+#include "render/PagePhotoPaths.h"
 #include "render/Steps.h"
 
 namespace cardpress {
 
 namespace modVCF {
-
-// The photo files already referenced by the page being built.
-using PagePhotoPaths = PathClaims;
 
 // The number of statements WritePhotoFile runs: form the path, clear it, write the file.
 inline constexpr int PhotoStatementCount = 3;
@@ -19,7 +16,8 @@ inline constexpr int PhotoStatementCount = 3;
 // Writes the contact's photo into the private temporary folder, named after the source file
 // ("Ann Lee.jpg"; "Ann Lee (2).jpg" when the page already shows a photo of that name), and
 // returns its path; returns an empty path, writing nothing, when the contact has no photo
-// bytes or its kind is none of "gif", "jpg" and "png". The path joins pagePhotos.
+// bytes or its kind is none of "gif", "jpg" and "png". The path joins pagePhotos. A photo the
+// page already holds in a file is not written again: that file's path is returned.
 std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
                            PagePhotoPaths& pagePhotos, const Steps& steps = {});
 

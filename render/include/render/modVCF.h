@@ -55,10 +55,11 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
 void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath);
 
 // Untrapped: the first failing statement's error passes to the caller.
-void PrintHtmlToPdf(ConversionContext& context, const std::string& page,
-                    const std::string& htmlPath, const std::string& pdfPath);
-// Runs the hand-off as statements of the calling routine's trap.
-void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, const std::string& page,
+void PrintHtmlToPdf(ConversionContext& context, std::string page, const std::string& htmlPath,
+                    const std::string& pdfPath);
+// Runs the hand-off as statements of the calling routine's trap. The page's text is let go
+// once it is written, before the page is printed: a page of every contact is large.
+void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, std::string page,
                     const std::string& htmlPath, const std::string& pdfPath);
 void DoItByFile(ConversionContext& context, const std::string& htmlPath);
 void WaitSeconds(const cardpress::Clock& clock, double seconds);

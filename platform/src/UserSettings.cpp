@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <random>
+#include <unistd.h>
 
 namespace cardpress {
 
@@ -23,10 +24,7 @@ QString temporaryPathFor(const QString& path) {
     return path + QStringLiteral(".%1.part").arg(random(), 8, 16, QLatin1Char('0'));
 }
 
-// Every value of the written copy reads back as it was meant: Qt's settings writer reports no
-// error when a full disk cuts its file short.
-bool readsBackAs(const QString& path, const QSettings& meant) {
-    const QSettings written(path, QSettings::IniFormat);
+bool sameValues(const QSettings& written, const QSettings& meant) {
     if (written.status() != QSettings::NoError ||
         written.allKeys().size() != meant.allKeys().size())
         return false;
@@ -34,6 +32,22 @@ bool readsBackAs(const QString& path, const QSettings& meant) {
         if (written.value(key) != meant.value(key))
             return false;
     return true;
+}
+
+// Every value of the written copy reads back from the disk as it was meant: Qt's settings
+// writer reports no error when a full disk cuts its file short. Qt keeps what it wrote to a path
+// in memory and answers a new reader of that path from there, so the copy is read through a
+// second name of the same file (a hard link) that Qt has never seen; where the file system has
+// no hard links, through its own name.
+bool readsBackAs(const QString& path, const QSettings& meant) {
+    const QString checkPath = temporaryPathFor(path);
+    const bool linked =
+        ::link(QFile::encodeName(path).constData(), QFile::encodeName(checkPath).constData()) == 0;
+    const bool whole =
+        sameValues(QSettings(linked ? checkPath : path, QSettings::IniFormat), meant);
+    if (linked)
+        QFile::remove(checkPath);
+    return whole;
 }
 
 class QtUserSettings : public Settings {

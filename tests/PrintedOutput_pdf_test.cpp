@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConversionHarness.h"
@@ -118,20 +119,18 @@ void listCorpus(ConversionHarness& h) {
 
 } // namespace
 
-TEST(PrintedOutput, ListOfTheCorpusIsUnchanged) {
-    ConversionHarness h{cardpress::makeDocumentPageLoader};
-    listCorpus(h);
-    modVCF::ConvertVCFToOnePDF(h.context, "");
-    EXPECT_TRUE(h.dialogs.texts().empty());
-    expectSameReading(h.outDir + "/contacts.pdf", "list");
-}
-
-TEST(PrintedOutput, TableOfTheCorpusIsUnchanged) {
-    ConversionHarness h{cardpress::makeDocumentPageLoader};
-    listCorpus(h);
-    modVCF::ConvertVCFToTable(h.context, "");
-    EXPECT_TRUE(h.dialogs.texts().empty());
-    expectSameReading(h.outDir + "/contacts.pdf", "table");
+// The list and the table of the whole corpus, each one contacts.pdf.
+TEST(PrintedOutput, ListAndTableOfTheCorpusAreUnchanged) {
+    using Convert = void (*)(modVCF::ConversionContext&, const std::string&);
+    const std::pair<Convert, const char*> layouts[] = {{modVCF::ConvertVCFToOnePDF, "list"},
+                                                       {modVCF::ConvertVCFToTable, "table"}};
+    for (const auto& [convert, reading] : layouts) {
+        ConversionHarness h{cardpress::makeDocumentPageLoader};
+        listCorpus(h);
+        convert(h.context, "");
+        EXPECT_TRUE(h.dialogs.texts().empty()) << reading;
+        expectSameReading(h.outDir + "/contacts.pdf", reading);
+    }
 }
 
 TEST(PrintedOutput, EachContactsPdfIsUnchanged) {

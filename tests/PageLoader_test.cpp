@@ -27,11 +27,14 @@
 #include "PdfProbe.h"
 #include "PdfWords.h"
 #include "Sandbox.h"
+#include "TextLines.h"
 
 using namespace cardpress;
 
 using testing_support::FakeDialogs;
 using testing_support::FakePrinters;
+using testing_support::hasWord;
+using testing_support::wordsOf;
 
 namespace fs = std::filesystem;
 
@@ -79,19 +82,6 @@ protected:
     FakePrinters m_printers;
     FakeDialogs m_dialogs;
 };
-
-// Words of a text, split at white space.
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
-bool hasWord(const std::vector<std::string>& words, const std::string& word) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
 
 TEST_F(PageLoaderTest, IsNotReadyBeforeItLoadsAPage) {
     auto loader = cardpress::makeDocumentPageLoader(m_printers, *m_registry, m_dialogs);

@@ -18,6 +18,7 @@
 #include "PdfProbe.h"
 #include "PdfWords.h"
 #include "Sandbox.h"
+#include "TextLines.h"
 #include "browser/DocumentPageLoader.h"
 #include "core/Version.h"
 #include "render/ContactFields.h"
@@ -31,8 +32,10 @@ using namespace cardpress;
 
 namespace fs = std::filesystem;
 using testing_support::ConversionHarness;
+using testing_support::hasWord;
 using testing_support::PdfPageWords;
 using testing_support::PdfWord;
+using testing_support::wordsOf;
 
 namespace {
 
@@ -47,18 +50,6 @@ std::string readBack(const std::string& pdf) {
     QString text = QString::fromStdString(testing_support::pdfText(pdf));
     text.remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e]")));
     return text.toStdString();
-}
-
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
-bool hasWord(const std::vector<std::string>& words, const std::string& word) {
-    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // The words of the page above its foot, where the page number stands.

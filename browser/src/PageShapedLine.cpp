@@ -52,21 +52,30 @@ bool plainGlyphs(const QList<QGlyphRun>& runs, QStringView word, const QRawFont&
            std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x300; });
 }
 
-// The characters of the word drawn by no font, grapheme by grapheme.
-void noteMissing(const QTextLine& line, const QString& text, qsizetype from, qsizetype to,
-                 MissingGlyphs& missing) {
+// Calls `visit(start, end)` for each grapheme of text[from, to) (a letter with its marks, a
+// syllable of a shaped script), in order; a boundary past `to` is cut at `to`.
+template <typename Visit>
+void forEachGrapheme(const QString& text, qsizetype from, qsizetype to, Visit visit) {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     graphemes.setPosition(from);
     for (qsizetype start = from; start < to;) {
         qsizetype end = graphemes.toNextBoundary();
         if (end <= start || end > to)
             end = to;
+        visit(start, end);
+        start = end;
+    }
+}
+
+// The characters of the word drawn by no font, grapheme by grapheme.
+void noteMissing(const QTextLine& line, const QString& text, qsizetype from, qsizetype to,
+                 MissingGlyphs& missing) {
+    forEachGrapheme(text, from, to, [&](qsizetype start, qsizetype end) {
         const QList<QGlyphRun> runs = glyphsOf(line, start, end);
         if (std::any_of(runs.begin(), runs.end(),
                         [&](const QGlyphRun& run) { return missing.lacksGlyphs(run); }))
             missing.note(QStringView(text).sliced(start, end - start));
-        start = end;
-    }
+    });
 }
 
 // A glyph run that draws nothing over [left, right] of the baseline: blanks of the main font
@@ -134,12 +143,7 @@ std::vector<GlyphCluster> glyphClusters(const QTextLine& layoutLine, const QStri
                                         qsizetype from, qsizetype to) {
     std::vector<GlyphCluster> clusters;
     QList<QGlyphRun> previous;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(from);
-    for (qsizetype start = from; start < to;) {
-        qsizetype end = graphemes.toNextBoundary();
-        if (end <= start || end > to)
-            end = to;
+    forEachGrapheme(text, from, to, [&](qsizetype start, qsizetype end) {
         const QList<QGlyphRun> runs = glyphsOf(layoutLine, start, end);
         // Characters that draw nothing of their own go with those before them.
         if (!clusters.empty() && (runs.isEmpty() || shareGlyphs(previous, runs))) {
@@ -152,8 +156,7 @@ std::vector<GlyphCluster> glyphClusters(const QTextLine& layoutLine, const QStri
         extendOver(clusters.back(), runs);
         if (!runs.isEmpty())
             previous = runs;
-        start = end;
-    }
+    });
     return clusters;
 }
 

@@ -147,7 +147,7 @@ namespace {
 
 // Bytes taken by the first `limit` characters of the text, or npos when it has no more than that.
 std::size_t cutPoint(std::string_view text, std::size_t limit) {
-    // A character is at most four bytes: a shorter text is within the limit.
+    // A text of no more bytes than the limit has no more characters either.
     if (text.size() <= limit)
         return std::string::npos;
     std::size_t pos = 0;

@@ -1,6 +1,7 @@
 #include "PageImageAddress.h"
 #include "PageParser.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,22 @@ std::string describe(const PageDocument& document) {
             block);
     }
     return out;
+}
+
+// The blocks and the kept divisions, for comparing two readings of one page.
+std::string describeWithKeeps(const PageDocument& document) {
+    std::string out = document.title.toStdString() + " | " + describe(document);
+    for (const cardpress::PageKeep& keep : document.keeps)
+        out += " keep " + std::to_string(keep.first) + "+" + std::to_string(keep.count);
+    return out;
+}
+
+// A page read a few bytes at a time, as a long page is, cut at every place at once.
+PageDocument readInPieces(const std::string& bytes, qint64 pieceBytes) {
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return cardpress::readPage(buffer, QStringLiteral("/base"), pieceBytes);
 }
 
 struct ParseCase {
@@ -259,8 +276,29 @@ TEST(ParsePage, SurvivesArbitraryMarkup) {
         const int count = static_cast<int>(random.bounded(40));
         for (int i = 0; i < count; ++i)
             html += pieces[random.bounded(static_cast<int>(std::size(pieces)))];
-        const PageDocument page = parsePage(QString::fromUtf8(html));
+        const PageDocument page = parsePage(QString::fromUtf8(html), QStringLiteral("/base"));
         EXPECT_LE(page.blocks.size(), html.size() + 1);
+        const qint64 pieceBytes = 1 + random.bounded(6);
+        EXPECT_EQ(describeWithKeeps(readInPieces(html, pieceBytes)), describeWithKeeps(page))
+            << html << " in pieces of " << pieceBytes;
+    }
+}
+
+// Wherever a piece ends — inside a tag, a quoted attribute, a reference, a comment, a title or
+// a character — the page reads as it does whole.
+TEST(ReadPage, InPiecesGivesThePageReadWhole) {
+    std::vector<std::string> pages;
+    for (const ParseCase& c : parseCases)
+        pages.emplace_back(c.html);
+    pages.emplace_back("<title>Many  &amp; more</title><div style='break-inside: avoid'>"
+                       "<img src='a.jpg'><br>Zo\xC3\xAB<br>\xF0\x9F\x93\x87</div><!-- <br> -->"
+                       "<div style='break-inside:avoid'>x<br></div>\xE2\x82");
+    for (const std::string& page : pages) {
+        const std::string whole =
+            describeWithKeeps(parsePage(QString::fromUtf8(page), QStringLiteral("/base")));
+        for (const qint64 pieceBytes : {1, 2, 3, 5, 8})
+            EXPECT_EQ(describeWithKeeps(readInPieces(page, pieceBytes)), whole)
+                << page << " in pieces of " << pieceBytes;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 using namespace cardpress;
 
@@ -62,6 +63,25 @@ TEST(Utf8, AppendGivesBackWhatNextReads) {
         EXPECT_EQ(character.length, text.size());
         EXPECT_TRUE(utf8::isValid(text));
     }
+}
+
+TEST(Utf8, APieceEndsBeforeACharacterItsEndCutsShort) {
+    const struct {
+        std::string_view text;
+        std::size_t whole;
+    } cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"Zo\xC3\xAB", 4},       // ends on a whole character
+        {"Zo\xC3", 2},           // two-byte character cut after its first byte
+        {"a\xE2\x82", 1},        // three-byte character cut after two bytes
+        {"a\xF0\x9F\x93", 1},    // four-byte character cut after three bytes
+        {"\xF0\x9F\x93\x87", 4}, // four whole bytes
+        {"a\x80\x80", 3},        // stray continuation bytes are no character cut short
+        {"\xE2\x41", 2},         // a broken character is not waited for
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8::wholeCharactersLength(c.text), c.whole) << c.text;
 }
 
 } // namespace

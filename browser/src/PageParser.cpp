@@ -3,12 +3,15 @@
 #include "PageCharacters.h"
 #include "PageImageAddress.h"
 #include "PageReferences.h"
+#include "core/Utf8.h"
+#include "platform/EventPump.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -275,26 +278,50 @@ private:
     bool m_titleSeen = false;
 };
 
-// Reads the markup that starts at `html[at]` ('<') and returns where the text goes on.
+// Reads markup into the builder. The text may be one piece of a longer page: what the piece's
+// end cuts off (a tag, a run of text, a comment, a title or script) is left unread, to be read
+// again with the next piece in front of it.
 class MarkupReader {
 public:
-    MarkupReader(QStringView html, PageBuilder& builder) : m_html(html), m_builder(builder) {}
+    MarkupReader(QStringView html, PageBuilder& builder, bool pageEnds)
+        : m_html(html), m_builder(builder), m_pageEnds(pageEnds) {}
 
-    void run() {
+    // Returns how much of the text was read.
+    qsizetype run() {
         qsizetype i = 0;
         while (i < m_html.size()) {
             qsizetype open = m_html.indexOf(u'<', i);
-            if (open < 0)
+            if (open < 0) {
+                // A run of text may go on in the next piece (even inside a reference).
+                if (!m_pageEnds)
+                    return i;
                 open = m_html.size();
+            }
             if (open > i)
                 m_builder.text(decodeCharacterReferences(m_html.sliced(i, open - i)));
-            i = open < m_html.size() ? readMarkup(open) : open;
+            if (open == m_html.size())
+                return open;
+            const std::optional<qsizetype> next = readMarkup(open);
+            if (!next)
+                return open;
+            i = *next;
         }
+        return i;
     }
 
 private:
-    qsizetype readMarkup(qsizetype at) {
+    // Where reading goes on when the markup runs to the end of the text: the end of a whole
+    // page (what is cut off shows nothing), nowhere for a piece.
+    std::optional<qsizetype> cutOff() const {
+        return m_pageEnds ? std::optional(m_html.size()) : std::nullopt;
+    }
+
+    // Reads the markup that starts at `html[at]` ('<') and returns where the text goes on.
+    std::optional<qsizetype> readMarkup(qsizetype at) {
         const QStringView rest = m_html.sliced(at);
+        // Too short to tell a comment or declaration from a tag.
+        if (rest.size() < 4 && !m_pageEnds)
+            return std::nullopt;
         if (rest.startsWith(u"<!--"))
             return skipPast(at + 4, u"-->");
         if (rest.size() > 1 && (rest[1] == u'!' || rest[1] == u'?'))
@@ -315,11 +342,12 @@ private:
         tag.name = m_html.sliced(nameStart, i - nameStart).toString().toLower();
         i = readAttributes(i, tag);
         if (i >= m_html.size())
-            return m_html.size(); // a tag cut off by the end of the page shows nothing
-        m_builder.tag(tag);
+            return cutOff(); // a tag cut off by the end of the page shows nothing
         ++i;
+        // The builder has nothing to do for these tags; their content is read here.
         if (!closing && isRawTextElement(tag.name))
             return readRawText(i, tag.name);
+        m_builder.tag(tag);
         return i;
     }
 
@@ -371,22 +399,26 @@ private:
 
     // Content of scripts, styles and the title is not shown: read up to the element's end
     // tag. The title's text names the document.
-    qsizetype readRawText(qsizetype i, const QString& name) {
+    std::optional<qsizetype> readRawText(qsizetype i, const QString& name) {
         qsizetype close = m_html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
+        const std::optional<qsizetype> after = close < 0 ? cutOff() : skipPast(close, u">");
+        if (!after)
+            return std::nullopt;
         if (close < 0)
             close = m_html.size();
         if (name == u"title")
             m_builder.title(decodeCharacterReferences(m_html.sliced(i, close - i)));
-        return close < m_html.size() ? skipPast(close, u">") : close;
+        return after;
     }
 
-    qsizetype skipPast(qsizetype from, QStringView marker) const {
+    std::optional<qsizetype> skipPast(qsizetype from, QStringView marker) const {
         const qsizetype found = m_html.indexOf(marker, from);
-        return found < 0 ? m_html.size() : found + marker.size();
+        return found < 0 ? cutOff() : std::optional(found + marker.size());
     }
 
     QStringView m_html;
     PageBuilder& m_builder;
+    bool m_pageEnds;
 };
 
 } // namespace
@@ -395,7 +427,36 @@ PageDocument parsePage(QStringView html, const QString& baseFolder) {
     if (html.startsWith(QChar(0xFEFF)))
         html = html.sliced(1);
     PageBuilder builder(baseFolder);
-    MarkupReader(html, builder).run();
+    MarkupReader(html, builder, true).run();
+    return builder.finish();
+}
+
+PageDocument readPage(QIODevice& source, const QString& baseFolder, qint64 pieceBytes) {
+    PageBuilder builder(baseFolder);
+    QByteArray undecoded; // a character cut short by the piece's end waits for the rest
+    QString unread;       // so does markup cut short
+    bool atStart = true;
+    for (;;) {
+        const QByteArray piece = source.read(pieceBytes);
+        const bool pageEnds = piece.isEmpty();
+        undecoded += piece;
+        const qsizetype whole =
+            pageEnds ? undecoded.size()
+                     : static_cast<qsizetype>(utf8::wholeCharactersLength(
+                           std::string_view(undecoded.constData(), undecoded.size())));
+        unread += QString::fromUtf8(undecoded.first(whole));
+        undecoded.remove(0, whole);
+        if (atStart && !unread.isEmpty()) {
+            if (unread.startsWith(QChar(0xFEFF)))
+                unread.remove(0, 1);
+            atStart = false;
+        }
+        const qsizetype read = MarkupReader(unread, builder, pageEnds).run();
+        if (pageEnds)
+            break;
+        unread.remove(0, read);
+        pumpEvents();
+    }
     return builder.finish();
 }
 
@@ -408,8 +469,7 @@ PageDocument loadPage(const QString& path) {
                                                file.errorString()});
         return errorPage;
     }
-    const QString html = QString::fromUtf8(file.readAll());
-    return parsePage(html, QFileInfo(path).absolutePath());
+    return readPage(file, QFileInfo(path).absolutePath());
 }
 
 } // namespace cardpress

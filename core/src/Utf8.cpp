@@ -75,6 +75,19 @@ Character next(std::string_view text, std::size_t pos) {
     return {.code = code, .length = length, .wellFormed = true};
 }
 
+std::size_t wholeCharactersLength(std::string_view text) {
+    // A character is at most four bytes long: only the last three can start one cut short.
+    const std::size_t earliest = text.size() > 3 ? text.size() - 3 : 0;
+    for (std::size_t pos = text.size(); pos > earliest;) {
+        const auto byte = static_cast<unsigned char>(text[--pos]);
+        if (isContinuation(byte))
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return text.size() - pos < length ? pos : text.size();
+    }
+    return text.size();
+}
+
 bool isValid(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         pos = asciiRunEnd(text, pos);

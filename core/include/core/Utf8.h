@@ -22,6 +22,9 @@ Character next(std::string_view text, std::size_t pos);
 // The length of the well-formed character at `pos`, 0 when none starts there.
 std::size_t wellFormedLength(std::string_view text, std::size_t pos);
 bool isValid(std::string_view text);
+// The length of `text` less a character its end cuts short: where a piece of a longer text
+// may end so that no character is split between two pieces.
+std::size_t wholeCharactersLength(std::string_view text);
 // Characters, not bytes: the limits on paths and selections count these.
 std::size_t characterCount(std::string_view text);
 // Appends the code point's UTF-8 form (code points up to U+10FFFF).

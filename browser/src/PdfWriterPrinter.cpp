@@ -4,6 +4,7 @@
 #include "PdfWriterPaper.h"
 #include "core/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/WholeFile.h"
@@ -111,8 +112,12 @@ bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
         return false;
     }
     const PrintedText printed = job.paint(painter, writer);
+    // Closing a document of thousands of pages takes a while at each of these steps: the
+    // window handles its events between them.
     painter.end();
+    pumpEvents();
     file.write(closingUpdate(file, printed, info));
+    pumpEvents();
     if (!file.commit()) {
         reportFailure(path, file.failure() + ".");
         return false;

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -300,6 +301,19 @@ TEST(ReadPage, InPiecesGivesThePageReadWhole) {
             EXPECT_EQ(describeWithKeeps(readInPieces(page, pieceBytes)), whole)
                 << page << " in pieces of " << pieceBytes;
     }
+}
+
+// A long page does not stop the window: its events are handled while the page is read.
+TEST(ReadPage, TheWindowAnswersBetweenPieces) {
+    QByteArray data = QByteArray("Name: Ann Lee<br>\r\n").repeated(100);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    qint64 readWhenHandled = -1;
+    QTimer::singleShot(0, [&] { readWhenHandled = buffer.pos(); });
+    const PageDocument page = cardpress::readPage(buffer, QStringLiteral("/base"), 64);
+    EXPECT_EQ(page.blocks.size(), 100u);
+    EXPECT_GT(readWhenHandled, 0);
+    EXPECT_LT(readWhenHandled, data.size());
 }
 
 TEST(LoadPage, ReadsTheFileAsUtf8) {

@@ -33,7 +33,7 @@ int PageBlockPainter::finish() {
 
 void PageBlockPainter::paint(const PageDocument& document,
                              const std::vector<LaidOutTable>& tables) {
-    const std::vector<PageBlock>& blocks = document.blocks;
+    const PageBlocks& blocks = document.blocks;
     std::size_t tableIndex = 0;
     std::size_t keep = 0;
     for (std::size_t i = 0; i < blocks.size();) {
@@ -51,9 +51,8 @@ void PageBlockPainter::paint(const PageDocument& document,
 
 // The blocks' height is found first (their text wrapped once, for both); when they fit on a
 // page but not on what is left of this one, they start the next.
-void PageBlockPainter::paintKept(const std::vector<PageBlock>& blocks, std::size_t first,
-                                 std::size_t last, const std::vector<LaidOutTable>& tables,
-                                 std::size_t& tableIndex) {
+void PageBlockPainter::paintKept(const PageBlocks& blocks, std::size_t first, std::size_t last,
+                                 const std::vector<LaidOutTable>& tables, std::size_t& tableIndex) {
     std::vector<Lines> wrapped(last - first);
     qreal height = 0;
     bool measured = true;

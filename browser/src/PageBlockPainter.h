@@ -49,7 +49,7 @@ public:
 private:
     using Lines = std::vector<TextLine>;
 
-    void paintKept(const std::vector<PageBlock>& blocks, std::size_t first, std::size_t last,
+    void paintKept(const PageBlocks& blocks, std::size_t first, std::size_t last,
                    const std::vector<LaidOutTable>& tables, std::size_t& tableIndex);
     void paintBlock(const PageBlock& block, const Lines* wrapped,
                     const std::vector<LaidOutTable>& tables, std::size_t& tableIndex);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <deque>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct PageTable {
 
 using PageBlock = std::variant<PageText, PageImage, PageRule, PageTable>;
 
+// A page of every contact holds millions of lines: a deque grows without moving them, so it
+// never holds them twice while it grows.
+using PageBlocks = std::deque<PageBlock>;
+
 // Blocks that are printed on one page whenever they fit on one: `count` blocks from `first`.
 struct PageKeep {
     std::size_t first = 0;
@@ -44,7 +49,7 @@ struct PageKeep {
 struct PageDocument {
     // The page's title, white space collapsed; empty when it has none.
     QString title;
-    std::vector<PageBlock> blocks;
+    PageBlocks blocks;
     // In page order, none inside another.
     std::vector<PageKeep> keeps;
 };

@@ -122,7 +122,6 @@ public:
         flushLine();
         while (!m_divisions.empty())
             endDivision();
-        m_document.blocks.shrink_to_fit();
         return std::move(m_document);
     }
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <map>
 
 namespace cardpress {
@@ -30,6 +31,10 @@ QByteArray compressedStream(const QByteArray& data) {
 // The new content of the pages whose runs carry text, by the number of their content object.
 void markPages(const PdfReader& reader, const PrintedText& printed,
                std::map<int, QByteArray>& objects) {
+    // Most documents have nothing to mark: their pages are not even looked up, which would
+    // read a little of every page of the file.
+    if (std::none_of(printed.begin(), printed.end(), carriesActualText))
+        return;
     const std::vector<int> pages = reader.pages();
     if (pages.size() != printed.size())
         return;

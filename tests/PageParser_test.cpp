@@ -34,7 +34,7 @@ std::string describe(const PageDocument& document) {
             [&](const auto& item) {
                 using Item = std::decay_t<decltype(item)>;
                 if constexpr (std::is_same_v<Item, PageText>) {
-                    out += "T:" + item.text.toStdString();
+                    out += "T:" + item.text().toStdString();
                 } else if constexpr (std::is_same_v<Item, PageImage>) {
                     out += "I:" + item.path.toStdString();
                 } else if constexpr (std::is_same_v<Item, PageRule>) {

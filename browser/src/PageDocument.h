@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <cstddef>
 #include <deque>
@@ -14,8 +16,15 @@ namespace cardpress {
 
 // One line of running text, ended by a line break; empty text is a blank line. Whitespace is
 // already collapsed as a browser shows it.
-struct PageText {
-    QString text;
+// The text is kept as UTF-8: a page of every contact holds millions of lines, and most of
+// their characters take one byte so instead of two.
+class PageText {
+public:
+    explicit PageText(QStringView text);
+    QString text() const { return QString::fromUtf8(m_utf8); }
+
+private:
+    QByteArray m_utf8;
 };
 
 // A picture 100 by 100 pixels on a line of its own; the path may name a missing or broken

@@ -255,9 +255,8 @@ private:
         resetLine();
     }
 
-    // The line as a text of its own size: a page of every contact holds hundreds of
-    // thousands of lines, and the one being read keeps its room for the next.
-    PageText finishedLine() const { return PageText{QString(m_line.constData(), m_line.size())}; }
+    // The line being read keeps its room for the next.
+    PageText finishedLine() const { return PageText(m_line); }
 
     void resetLine() {
         m_line.truncate(0);
@@ -463,9 +462,9 @@ PageDocument loadPage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         PageDocument errorPage;
-        errorPage.blocks.emplace_back(PageText{QStringLiteral("The page ") + path +
+        errorPage.blocks.emplace_back(PageText(QStringLiteral("The page ") + path +
                                                QStringLiteral(" cannot be shown: ") +
-                                               file.errorString()});
+                                               file.errorString()));
         return errorPage;
     }
     return readPage(file, QFileInfo(path).absolutePath());

@@ -176,9 +176,12 @@ Figures runOneEach(int count, const std::string& workFolder) {
     std::vector<double> warm(seconds.begin() + 1, seconds.end());
     std::sort(warm.begin(), warm.end());
     figures["first_ms"] = seconds.front() * 1000;
-    figures["work_ms"] =
-        std::accumulate(warm.begin(), warm.end(), 0.0) / static_cast<double>(warm.size()) * 1000;
-    figures["slowest_ms"] = warm.back() * 1000;
+    // A run of one contact has no conversion after the first to average.
+    if (!warm.empty()) {
+        figures["work_ms"] = std::accumulate(warm.begin(), warm.end(), 0.0) /
+                             static_cast<double>(warm.size()) * 1000;
+        figures["slowest_ms"] = warm.back() * 1000;
+    }
     figures["cpu_ms"] = cpu / count * 1000;
     figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
     figures["print_ms"] = run.timed.printSeconds() / count * 1000;

@@ -68,21 +68,36 @@ void Base64Decoder::finishGroup() {
     m_pads = 0;
 }
 
-// Whole groups of four alphabet characters are decoded at once; a group holding a pad or a
-// fault goes the careful way, one character at a time, and so does everything after it.
-void Base64Decoder::put(std::string_view characters) {
+// Whole groups of four alphabet characters are decoded at once, as long as the buffer sized for
+// the announced count has room; a group holding a pad, a fault or (when skipped) a blank goes
+// the careful way, one character at a time, until a group is complete again.
+void Base64Decoder::putAll(std::string_view text, bool skipBlanks) {
     std::size_t pos = 0;
-    while (pos < characters.size() && m_inGroup != 0)
-        put(characters[pos++]);
-    const std::size_t wholeGroups = (characters.size() - pos) / 4;
-    if (m_bytes.size() < m_size + wholeGroups * 3)
-        m_bytes.resize(m_size + wholeGroups * 3);
+    while (pos < text.size()) {
+        if (m_inGroup == 0)
+            pos = putWholeGroups(text, pos);
+        if (pos == text.size())
+            break;
+        const char c = text[pos++];
+        if (!skipBlanks || !isBlankOrLineEnd(c))
+            put(c);
+    }
+}
+
+// Where the whole groups from `pos` end: at the first group that is not four alphabet
+// characters, or where the buffer is full.
+std::size_t Base64Decoder::putWholeGroups(std::string_view text, std::size_t pos) {
+    // A count announced too low must not stop the decoding: the buffer grows once it is full.
+    const std::size_t wanted = m_size + (text.size() - pos) / 4 * 3;
+    if (m_bytes.size() - m_size < 3 && m_bytes.size() < wanted)
+        m_bytes.resize(wanted);
     char* out = m_bytes.data() + m_size;
-    for (; pos + 4 <= characters.size(); pos += 4) {
-        const int a = sextetOf(characters[pos]);
-        const int b = sextetOf(characters[pos + 1]);
-        const int c = sextetOf(characters[pos + 2]);
-        const int d = sextetOf(characters[pos + 3]);
+    const char* const end = m_bytes.data() + m_bytes.size();
+    for (; pos + 4 <= text.size() && end - out >= 3; pos += 4) {
+        const int a = sextetOf(text[pos]);
+        const int b = sextetOf(text[pos + 1]);
+        const int c = sextetOf(text[pos + 2]);
+        const int d = sextetOf(text[pos + 3]);
         if ((a | b | c | d) < 0)
             break;
         const unsigned value = static_cast<unsigned>(a << 18 | b << 12 | c << 6 | d);
@@ -91,19 +106,15 @@ void Base64Decoder::put(std::string_view characters) {
         *out++ = static_cast<char>(value & 0xFF);
     }
     m_size = static_cast<std::size_t>(out - m_bytes.data());
-    while (pos < characters.size())
-        put(characters[pos++]);
+    return pos;
+}
+
+void Base64Decoder::put(std::string_view characters) {
+    putAll(characters, false);
 }
 
 void Base64Decoder::putSkippingBlanks(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = pos;
-        while (end < text.size() && !isBlankOrLineEnd(text[end]))
-            ++end;
-        put(text.substr(pos, end - pos));
-        pos = end + 1;
-    }
+    putAll(text, true);
 }
 
 std::string Base64Decoder::take() {

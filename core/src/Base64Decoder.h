@@ -23,6 +23,8 @@ public:
 
 private:
     void finishGroup();
+    void putAll(std::string_view text, bool skipBlanks);
+    std::size_t putWholeGroups(std::string_view text, std::size_t pos);
 
     std::string m_bytes; // sized for the characters announced; m_size of them decoded
     std::size_t m_size = 0;

@@ -1,5 +1,6 @@
 #include "Base64Decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -127,17 +128,19 @@ std::size_t Base64Decoder::putWholeGroups(std::string_view text, std::size_t pos
     const std::size_t wanted = m_size + (text.size() - pos) / 4 * 3;
     if (m_bytes.size() - m_size < 3 && m_bytes.size() < wanted)
         m_bytes.resize(wanted);
+    const std::size_t groups = std::min((text.size() - pos) / 4, (m_bytes.size() - m_size) / 3);
+    const char* in = text.data() + pos;
     char* out = m_bytes.data() + m_size;
-    const char* const end = m_bytes.data() + m_bytes.size();
-    for (; pos + 4 <= text.size() && end - out >= 3; pos += 4) {
-        const std::uint32_t value = placed(0, text[pos]) | placed(1, text[pos + 1]) |
-                                    placed(2, text[pos + 2]) | placed(3, text[pos + 3]);
+    for (const char* const inEnd = in + groups * 4; in != inEnd; in += 4) {
+        const std::uint32_t value =
+            placed(0, in[0]) | placed(1, in[1]) | placed(2, in[2]) | placed(3, in[3]);
         if ((value & Invalid) != 0)
             break;
         *out++ = static_cast<char>((value >> 16) & 0xFF);
         *out++ = static_cast<char>((value >> 8) & 0xFF);
         *out++ = static_cast<char>(value & 0xFF);
     }
+    pos = static_cast<std::size_t>(in - text.data());
     m_size = static_cast<std::size_t>(out - m_bytes.data());
     return pos;
 }

@@ -244,6 +244,19 @@ const LineCase PhotoCases[] = {
      {{"Notes", "x=="}, {"PhotoExtension", "jpg"}},
      BadCharacter},
     {"WrongLength", lines({"PHOTO:TWF", "END:VCARD"}), {{"PhotoExtension", "jpg"}}, BadBase64},
+    // Data is decoded before it is counted: a wrong length is still the fault reported, even
+    // where a bad character comes first, in the header's data and in a line's own value.
+    {"WrongLengthWinsOverABadCharacter",
+     lines({"PHOTO:T-EuX", "END:VCARD"}),
+     {{"PhotoExtension", "jpg"}},
+     BadBase64},
+    {"WrongLengthWinsOverABadCharacterInALinesOwnData",
+     lines({"PHOTO;TYPE=PNG:T-EuX"}),
+     {{"PhotoExtension", "png"}},
+     BadBase64},
+    {"DataBrokenAcrossLinesAtAnyCharacter",
+     lines({"PHOTO;ENCODING=B;TYPE=JPEG:", " T", " WFuTW", "\tFu", "   TQ==", ""}),
+     {{"Photo", "ManManM"}, {"PhotoExtension", "jpg"}}},
     // The first fault is reported once the whole file is read; a later good photo still
     // counts.
     {"BrokenPhotoThenGoodPhoto",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <numeric>
 #include <sys/resource.h>
@@ -70,6 +71,19 @@ double parseAll(const std::vector<std::string>& files) {
     const double seconds = secondsSince(start);
     if (contacts == 0)
         throw std::runtime_error("the corpus gave no named contact");
+    return seconds;
+}
+
+// The file's bytes read into fresh memory, as every reading of a file begins: what the reader
+// itself adds is the rest of a pass.
+double readBytesAlone(const std::string& file) {
+    const auto start = Clock::now();
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const double seconds = secondsSince(start);
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+        throw std::runtime_error("the corpus file could not be read whole");
     return seconds;
 }
 
@@ -176,9 +190,12 @@ Figures runOneEach(int count, const std::string& workFolder) {
     std::vector<double> warm(seconds.begin() + 1, seconds.end());
     std::sort(warm.begin(), warm.end());
     figures["first_ms"] = seconds.front() * 1000;
-    figures["work_ms"] =
-        std::accumulate(warm.begin(), warm.end(), 0.0) / static_cast<double>(warm.size()) * 1000;
-    figures["slowest_ms"] = warm.back() * 1000;
+    // A run of one contact has no conversion after the first to average.
+    if (!warm.empty()) {
+        figures["work_ms"] = std::accumulate(warm.begin(), warm.end(), 0.0) /
+                             static_cast<double>(warm.size()) * 1000;
+        figures["slowest_ms"] = warm.back() * 1000;
+    }
     figures["cpu_ms"] = cpu / count * 1000;
     figures["load_ms"] = run.timed.loadSeconds() / count * 1000;
     figures["print_ms"] = run.timed.printSeconds() / count * 1000;
@@ -188,20 +205,24 @@ Figures runOneEach(int count, const std::string& workFolder) {
 
 // Reading alone, on one core: every contact of the one file of all `count` cards, photos
 // decoded, as often as it takes to fill a few seconds; the median pass decides. On a shared
-// machine the processor time of a pass is the steadier figure.
+// machine the processor time of a pass is the steadier figure. Each pass is followed by the
+// file's bytes read alone, so the figures can tell the reader from the memory it reads into.
 Figures runReading(int count, const std::string& workFolder) {
     const std::string file = writeCorpusFile(corpusFolder(workFolder, count), count);
     const double bytes = static_cast<double>(fs::file_size(file));
     const int passes = std::clamp(static_cast<int>(3.0 / parseAll({file})), 5, 50);
-    std::vector<double> wall, processor;
+    std::vector<double> wall, processor, bytesAlone;
     for (int pass = 0; pass < passes; ++pass) {
         const double cpuStart = cpuSeconds();
         wall.push_back(parseAll({file}));
         processor.push_back(cpuSeconds() - cpuStart);
+        bytesAlone.push_back(readBytesAlone(file));
     }
     std::sort(wall.begin(), wall.end());
     std::sort(processor.begin(), processor.end());
+    std::sort(bytesAlone.begin(), bytesAlone.end());
     Figures figures;
+    figures["bytes_s"] = bytesAlone[bytesAlone.size() / 2];
     figures["parse_s"] = wall[wall.size() / 2];
     figures["parse_cpu_s"] = processor[processor.size() / 2];
     figures["file_mb"] = bytes / 1e6;

@@ -156,6 +156,10 @@ int main(int argc, char** argv) {
                     "%.3f s, %.0f MB/s; processor %.3f s, %.0f MB/s\n",
                     options.read, read["file_mb"], read["passes"], read["parse_s"],
                     read["mb_per_s"], read["parse_cpu_s"], read["mb_per_cpu_s"]);
+        std::printf("  of which the file's bytes into fresh memory alone: %.3f s; the rest "
+                    "(decoding, cards, every contact parsed): %.3f s, %.0f MB/s\n",
+                    read["bytes_s"], read["parse_s"] - read["bytes_s"],
+                    read["file_mb"] / (read["parse_s"] - read["bytes_s"]));
     }
     if (!options.keep)
         fs::remove_all(options.work);

@@ -20,7 +20,7 @@ struct AddressSlots {
 // Fills the slots from the components of an ADR value, already decoded: post-office box;
 // extended address; street; locality; region; postal code; country. Fields whose component is
 // missing keep their value.
-void fillAddress(const std::vector<std::string>& parts, const AddressSlots& slots);
+void fillAddress(std::vector<std::string>&& parts, const AddressSlots& slots);
 
 } // namespace vcf
 

@@ -72,11 +72,13 @@ std::optional<std::string_view> LogicalLines::next() {
     return line;
 }
 
+// Asked of every line, and most lines differ from a marker within its first letters: those are
+// compared before the end of the line is looked at.
 bool isCardMarker(std::string_view line, std::string_view upperMarker) {
-    if (line.size() < upperMarker.size() || upperChar(line.front()) != upperMarker.front())
+    if (line.size() < upperMarker.size() ||
+        !equalsNoCase(line.substr(0, upperMarker.size()), upperMarker))
         return false;
-    const std::size_t end = line.find_last_not_of(" \t\r");
-    return end != std::string_view::npos && equalsNoCase(line.substr(0, end + 1), upperMarker);
+    return line.find_first_not_of(" \t\r", upperMarker.size()) == std::string_view::npos;
 }
 
 } // namespace vcf

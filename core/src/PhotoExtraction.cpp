@@ -1,7 +1,5 @@
 #include "PhotoExtraction.h"
 
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 
@@ -25,30 +23,6 @@ constexpr std::array<EndMarker, 5> EndMarkers = {
     {{"==", 2}, {"\r\n\r\n", 4}, {"=", 1}, {"ZENDVCARD", 0}, {"END:VCARD", 0}}};
 
 constexpr std::size_t KeptBlock = 256;
-
-// 0x80 in each byte of the word that equals `byte`, 0 in every other.
-std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char byte) {
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
-    const std::uint64_t x = word ^ (0x0101010101010101u * byte);
-    return ~(((x & Low7) + Low7) | x | Low7);
-}
-
-// Counted eight characters at a time: a photo's text is scanned once for every card.
-std::size_t dataCount(std::string_view text) {
-    std::size_t blanks = 0;
-    std::size_t pos = 0;
-    for (; pos + 8 <= text.size(); pos += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        const std::uint64_t found = bytesEqualTo(word, ' ') | bytesEqualTo(word, '\t') |
-                                    bytesEqualTo(word, '\r') | bytesEqualTo(word, '\n');
-        // One bit per byte found, summed into the top byte.
-        blanks += static_cast<std::size_t>(((found >> 7) * 0x0101010101010101u) >> 56);
-    }
-    for (; pos < text.size(); ++pos)
-        blanks += isBlankOrLineEnd(text[pos]) ? 1 : 0;
-    return text.size() - blanks;
-}
 
 // Where each spelling of a header (in any case) followed by ":" first occurs, as data starts.
 // The pattern ends in its only colon, so its occurrences never overlap.
@@ -118,9 +92,8 @@ const PhotoExtraction::Outcome& PhotoExtraction::decode(std::size_t start, std::
 PhotoExtraction::Outcome PhotoExtraction::decodeRange(std::size_t start, std::size_t end) {
     Outcome outcome;
     try {
-        Base64Decoder decoder(keptBefore(end) - keptBefore(start));
-        decoder.putSkippingBlanks(m_text.substr(start, end - start));
-        outcome.bytes = decoder.take();
+        outcome.bytes = decodeSkippingBlanks(m_text.substr(start, end - start),
+                                             [&] { return keptBefore(end) - keptBefore(start); });
     } catch (const AppError& error) {
         outcome.error = error;
     }

@@ -13,13 +13,8 @@ namespace {
 
 PhotoOutcome decodeBase64(std::string_view data) {
     PhotoOutcome outcome;
-    std::size_t count = 0;
-    for (const char c : data)
-        count += isBlankOrLineEnd(c) ? 0 : 1;
     try {
-        Base64Decoder decoder(count);
-        decoder.putSkippingBlanks(data);
-        outcome.bytes = decoder.take();
+        outcome.bytes = decodeSkippingBlanks(data, [data] { return dataCount(data); });
     } catch (const AppError& error) {
         outcome.error = error;
     }

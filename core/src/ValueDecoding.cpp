@@ -95,6 +95,8 @@ std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
 std::vector<std::string> decodedComponents(std::string_view raw, const ValueCoding& coding,
                                            std::size_t count) {
     std::vector<std::string> components;
+    // Callers ask for a handful (an address's seven), never for a count the text decides.
+    components.reserve(count);
     std::size_t begin = 0;
     for (std::size_t pos = 0; components.size() < count; ++pos) {
         if (pos < raw.size() && raw[pos] == '\\' && pos + 1 < raw.size() &&

@@ -44,13 +44,28 @@ std::string_view trimSpaces(std::string_view text) {
 }
 
 std::string removeCR(std::string_view text) {
-    std::string out(text);
-    std::erase(out, '\r');
-    return out;
+    return removeCR(std::string(text));
+}
+
+std::string removeCR(std::string&& text) {
+    std::erase(text, '\r');
+    return std::move(text);
 }
 
 std::string clean(std::string_view text) {
     return removeCR(trimSpaces(text));
+}
+
+// Decoded values are cleaned where they were made.
+std::string clean(std::string&& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) {
+        text.clear();
+        return std::move(text);
+    }
+    text.erase(last + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return removeCR(std::move(text));
 }
 
 std::string upperAscii(std::string_view text) {

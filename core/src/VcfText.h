@@ -15,8 +15,11 @@ char upperChar(char c);
 // Removes leading and trailing spaces only; tabs and other white space stay.
 std::string_view trimSpaces(std::string_view text);
 std::string removeCR(std::string_view text);
+// The same for a text already copied out, without another copy.
+std::string removeCR(std::string&& text);
 // Trims, then removes every CR: a value ending in "space CR" keeps its space.
 std::string clean(std::string_view text);
+std::string clean(std::string&& text);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);

@@ -218,14 +218,14 @@ void clsVCF::applyNames(const vcf::PropertyLine& line) {
 
 void clsVCF::applyAddress(const vcf::PropertyLine& line) {
     // Components beyond the country are not used.
-    const std::vector<std::string> parts =
+    std::vector<std::string> parts =
         vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 7);
     if (vcf::containsNoCase(line.parts.name, "WORK")) {
-        vcf::fillAddress(parts, {m_businessAddress1, m_businessAddress2, m_businessCity,
-                                 m_businessState, m_businessPostal, m_businessCountry});
+        vcf::fillAddress(std::move(parts), {m_businessAddress1, m_businessAddress2, m_businessCity,
+                                            m_businessState, m_businessPostal, m_businessCountry});
     } else {
-        vcf::fillAddress(parts, {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState,
-                                 m_homePostal, m_homeCountry});
+        vcf::fillAddress(std::move(parts), {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState,
+                                            m_homePostal, m_homeCountry});
     }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "FakeServices.h"
+#include "WorkFolder.h"
 #include "browser/DocumentPageLoader.h"
 #include "convert/Corpus.h"
 #include "platform/Desktop.h"
@@ -166,17 +167,7 @@ void measure(const std::string& mode, const std::vector<std::string>& files,
 
 int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
-    if (options.work.empty())
-        options.work =
-            (fs::temp_directory_path() / ("cardpress-window-" + std::to_string(getpid()))).string();
-    // Photo addresses and the private temporary folder need a whole path; settings and the
-    // temporary folder stay inside the work folder.
-    options.work = fs::absolute(options.work).string();
-    fs::create_directories(options.work + "/tmp");
-    fs::create_directories(options.work + "/config");
-    setenv("TMPDIR", (options.work + "/tmp").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (options.work + "/config").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    options.work = bench::useOwnWorkFolder(options.work, "cardpress-window");
 
     tuneHeapForLargeDocuments();
     QApplication app(argc, argv);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Measure.h"
+#include "WorkFolder.h"
 #include "platform/HeapTuning.h"
 
 using namespace cardpress;
@@ -112,21 +113,6 @@ void printManyToOne(const std::string& kind, int count, bench::Figures f) {
                 f["build_s"], f["load_s"], f["print_s"], f["peak_mb"], f["pdf_mb"], f["messages"]);
 }
 
-// The work goes to its own folder: the private temporary folder with the photo files, the
-// registry store and the settings live there, never in the user's.
-void useOwnFolders(Options& options) {
-    if (options.work.empty())
-        options.work =
-            (fs::temp_directory_path() / ("cardpress-bench-" + std::to_string(getpid()))).string();
-    // The private temporary folder and the photo addresses need a whole path.
-    options.work = fs::absolute(options.work).string();
-    fs::create_directories(options.work + "/tmp");
-    fs::create_directories(options.work + "/config");
-    setenv("TMPDIR", (options.work + "/tmp").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (options.work + "/config").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +120,7 @@ int main(int argc, char** argv) {
     if (!options.kind.empty())
         return runChild(argc, argv, options);
 
-    useOwnFolders(options);
+    options.work = bench::useOwnWorkFolder(options.work, "cardpress-bench");
     QCoreApplication app(argc, argv);
     std::printf("work folder: %s\n\n", options.work.c_str());
     std::printf(

@@ -10,7 +10,7 @@ namespace cardpress {
 namespace {
 
 // The PDF writer spells out every glyph's position, with up to nine decimals; in whole device
-// pixels (a twelve-hundredth of an inch in a PDF) the page's content is a third shorter and
+// pixels (a twelve-hundredth of an inch in a PDF) the page's content is a fifth shorter and
 // compressed that much faster, and no reader can see the difference.
 QPointF wholePixels(const QPointF& position) {
     return {std::round(position.x()), std::round(position.y())};

@@ -434,8 +434,9 @@ PageDocument readPage(QIODevice& source, const QString& baseFolder, qint64 piece
     QByteArray undecoded; // a character cut short by the piece's end waits for the rest
     QString unread;       // so does markup cut short
     bool atStart = true;
+    qint64 nextPiece = pieceBytes;
     for (;;) {
-        const QByteArray piece = source.read(pieceBytes);
+        const QByteArray piece = source.read(nextPiece);
         const bool pageEnds = piece.isEmpty();
         undecoded += piece;
         const qsizetype whole =
@@ -453,6 +454,10 @@ PageDocument readPage(QIODevice& source, const QString& baseFolder, qint64 piece
         if (pageEnds)
             break;
         unread.remove(0, read);
+        // Markup longer than a piece (a comment that never ends, say) is read again from its
+        // start with each piece: the pieces grow while it lasts, so it is read a few times,
+        // not once for every piece.
+        nextPiece = read == 0 ? 2 * nextPiece : pieceBytes;
         pumpEvents();
     }
     return builder.finish();

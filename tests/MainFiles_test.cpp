@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,21 @@ TEST(WriteTextFile, WritesTheBytesThenCrLf) {
     const std::string bytes("\xFF\xD8\x00\x01", 4);
     Main::WriteTextFile(dir + "/photo.jpg", bytes);
     EXPECT_EQ(readFileBytes(dir + "/photo.jpg"), bytes + "\r\n");
+}
+
+// A page of every contact is written in pieces: whole in the end, and the window answers while
+// it is written.
+TEST(WriteTextFile, ALargePageIsWrittenWholeWithTheWindowAnswering) {
+    const std::string path = makeTempDir("write-large") + "/page.html";
+    std::string page;
+    for (int line = 0; page.size() < 9 * 1024 * 1024; ++line)
+        page += "Display Name: Contact " + std::to_string(line) + "<br>\r\n";
+    std::uintmax_t writtenWhenAnswered = 0;
+    QTimer::singleShot(0, [&] { writtenWhenAnswered = std::filesystem::file_size(path); });
+    Main::WriteTextFile(path, page);
+    EXPECT_EQ(readFileBytes(path), page + "\r\n");
+    EXPECT_GT(writtenWhenAnswered, 0u);
+    EXPECT_LT(writtenWhenAnswered, page.size());
 }
 
 TEST(WriteTextFile, ReplacesALongerFileCompletely) {

@@ -129,4 +129,35 @@ TEST(PdfReader, FindsThePagesAndTheirContentOfAPdfTheWriterWrote) {
     EXPECT_FALSE(PdfReader(QByteArray("startxref\n99999\n%%EOF")).readable());
 }
 
+std::string tenDigits(std::size_t offset) {
+    std::string digits = std::to_string(offset);
+    return std::string(10 - digits.size(), '0') + digits;
+}
+
+// The closing update's table gives an object a new place: the newest counts. A table naming
+// an object beyond any the file could hold is not taken at its word.
+TEST(PdfReader, TakesAnObjectsNewestPlaceAndNoImpossibleNumber) {
+    std::string pdf = "%PDF-1.4\n";
+    const std::size_t oldAt = pdf.size();
+    pdf += "1 0 obj\n(old)\nendobj\n";
+    const std::size_t firstTable = pdf.size();
+    pdf += "xref\n0 2\n0000000000 65535 f \n" + tenDigits(oldAt) +
+           " 00000 n \ntrailer\n<< /Size 2 >>\n";
+    const std::size_t newAt = pdf.size();
+    pdf += "1 0 obj\n(new)\nendobj\n";
+    const std::size_t secondTable = pdf.size();
+    pdf += "xref\n1 1\n" + tenDigits(newAt) + " 00000 n \n4000000000 1\n" + tenDigits(newAt) +
+           " 00000 n \ntrailer\n<< /Size 2 /Prev " + std::to_string(firstTable) +
+           " >>\nstartxref\n" + std::to_string(secondTable) + "\n%%EOF\n";
+
+    const QByteArray bytes = QByteArray::fromStdString(pdf);
+    const PdfReader reader(bytes);
+    ASSERT_TRUE(reader.readable());
+    const std::optional<PdfObject> object = reader.object(1);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->text, "new");
+    EXPECT_FALSE(reader.object(0));
+    EXPECT_FALSE(reader.object(2));
+}
+
 } // namespace

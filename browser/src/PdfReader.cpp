@@ -101,16 +101,29 @@ std::optional<PdfObject> PdfReader::readCrossReferences(qsizetype at) {
             if (!offset || !generation || (kind != "n" && kind != "f"))
                 return std::nullopt;
             if (kind == "n")
-                m_offsets.emplace(static_cast<int>(*first + i), static_cast<qsizetype>(*offset));
+                noteOffset(*first + i, static_cast<qsizetype>(*offset));
         }
     }
 }
 
+// An object keeps the place the newest table gives it. No object of a file can be numbered
+// beyond the file's size, so a table claiming otherwise cannot make this list any longer.
+void PdfReader::noteOffset(long long number, qsizetype offset) {
+    if (number < 0 || number >= m_pdf.size())
+        return;
+    const auto index = static_cast<std::size_t>(number);
+    if (index >= m_offsets.size())
+        m_offsets.resize(index + 1, -1);
+    if (m_offsets[index] < 0)
+        m_offsets[index] = offset;
+}
+
 std::optional<qsizetype> PdfReader::valueStart(int number) const {
-    const auto found = m_offsets.find(number);
-    if (found == m_offsets.end() || found->second >= m_pdf.size())
+    if (number < 0 || static_cast<std::size_t>(number) >= m_offsets.size())
         return std::nullopt;
-    qsizetype at = found->second;
+    qsizetype at = m_offsets[static_cast<std::size_t>(number)];
+    if (at < 0 || at >= m_pdf.size())
+        return std::nullopt;
     skipPdfSpace(m_pdf, at);
     const std::optional<long long> declared = wholeNumber(readPdfKeyword(m_pdf, at));
     skipPdfSpace(m_pdf, at);

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,6 +36,7 @@ private:
     std::optional<PdfObject> readCrossReferences(qsizetype at);
     // Where the value of object `number` starts, after its "n g obj".
     std::optional<qsizetype> valueStart(int number) const;
+    void noteOffset(long long number, qsizetype offset);
     std::optional<double> numberOf(const PdfObject* value) const;
     bool collectPages(int node, std::vector<int>& pages, int depth) const;
 
@@ -44,7 +44,9 @@ private:
     bool m_readable = false;
     PdfObject m_trailer;
     qsizetype m_crossReferenceStart = 0;
-    std::map<int, qsizetype> m_offsets; // object number -> where "n g obj" starts
+    // By object number: where "n g obj" starts, -1 where the tables say nothing. A PDF of
+    // thousands of pages has hundreds of thousands of objects.
+    std::vector<qsizetype> m_offsets;
 };
 
 } // namespace cardpress

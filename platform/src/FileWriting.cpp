@@ -14,13 +14,31 @@ namespace cardpress {
 
 namespace Main {
 
+namespace {
+
+// A page of every contact is over a hundred megabytes: it is written a piece at a time, with
+// the window answering between pieces.
+constexpr std::size_t WritePieceBytes = 4 * 1024 * 1024;
+
+int writeInPieces(int fd, std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size(); at += WritePieceBytes) {
+        if (at > 0)
+            cardpress::pumpEvents();
+        if (const int error = detail::writeAll(fd, bytes.substr(at, WritePieceBytes)); error != 0)
+            return error;
+    }
+    return 0;
+}
+
+} // namespace
+
 void WriteTextFile(const std::string& path, const std::string& content) {
     cardpress::detail::FileDescriptor file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
         throw cardpress::fileError(errno, path, "WriteTextFile");
     // The line end goes in a write of its own: a page or photo is not copied to gain it.
-    int error = detail::writeAll(file.get(), content);
+    int error = writeInPieces(file.get(), content);
     if (error == 0)
         error = detail::writeAll(file.get(), "\r\n");
     const int closeError = file.close();

@@ -130,15 +130,7 @@ void measure(const std::string& mode, const std::vector<std::string>& files,
     fakes.settings.write("Text1", folder + "/out/");
     SystemClock clock;
     auto loader = makeDocumentPageLoader(fakes.printers, fakes.registry, fakes.dialogs);
-    Services real{.dialogs = fakes.dialogs,
-                  .settings = fakes.settings,
-                  .printers = fakes.printers,
-                  .registry = fakes.registry,
-                  .shell = fakes.shell,
-                  .cursorPosition = fakes.cursorPosition,
-                  .clock = clock,
-                  .browser = *loader};
-    Form1 window(real, false);
+    Form1 window(fakes.servicesWith(*loader, clock), false);
     window.show();
     listFiles(window, files);
     chooseMode(window, mode);

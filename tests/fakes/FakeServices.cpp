@@ -20,13 +20,18 @@ FakeServices::FakeServices(std::string folder)
     : dir(std::move(folder)), registry(dir + "/registry.ini") {}
 
 cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser) {
+    return servicesWith(browser, clock);
+}
+
+cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser,
+                                               cardpress::Clock& runClock) {
     return {.dialogs = dialogs,
             .settings = settings,
             .printers = printers,
             .registry = registry,
             .shell = shell,
             .cursorPosition = cursorPosition,
-            .clock = clock,
+            .clock = runClock,
             .browser = browser};
 }
 

@@ -37,6 +37,8 @@ struct FakeServices {
 
     // The bundle over these fakes, with the browser control given.
     cardpress::Services servicesWith(cardpress::PageLoader& browser);
+    // The same with another clock (a benchmark's real one).
+    cardpress::Services servicesWith(cardpress::PageLoader& browser, cardpress::Clock& runClock);
 
     std::string dir;
     FakeDialogs dialogs;

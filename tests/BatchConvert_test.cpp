@@ -58,7 +58,8 @@ protected:
                                      .shell = shell,
                                      .cursorPosition = cursorPosition,
                                      .clock = clock,
-                                     .browser = *browser};
+                                     .browser = *browser,
+                                     .fileMemory = *std::pmr::new_delete_resource()};
         const int status =
             BatchConvert::run(request, services, dialogs,
                               {stdoutText, showProgress ? &stderrText : nullptr}, stopSignal);

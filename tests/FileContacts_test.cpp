@@ -56,12 +56,13 @@ TEST(FileContacts, ReadsEveryContactAndNamesAFileWithoutOne) {
     const auto collect = [&](const clsVCF& contact) {
         names.push_back(contact.FirstName());
     };
-    modVCF::forEachContact({}, dialogs, testing_support::fixturePath("three-cards.vcf"), collect);
+    modVCF::forEachContact({}, dialogs, *std::pmr::new_delete_resource(),
+                           testing_support::fixturePath("three-cards.vcf"), collect);
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben", "Cy"}));
     EXPECT_TRUE(dialogs.records().empty());
 
     const std::string notes = testing_support::fixturePath("notes.txt");
-    modVCF::forEachContact({}, dialogs, notes, collect);
+    modVCF::forEachContact({}, dialogs, *std::pmr::new_delete_resource(), notes, collect);
     EXPECT_EQ(names.size(), 3u);
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(dialogs.records()[0].text, notes + " holds no contact.");
@@ -79,7 +80,8 @@ TEST(FileContacts, AContactsPhotoFaultIsReportedAndTheContactStillConverts) {
     cardpress::Trap trap(
         dialogs, {.location = "modVCF.ConvertVCFToOnePDF", .form = cardpress::ReportForm::Short});
     std::vector<std::string> names;
-    modVCF::forEachContact(modVCF::Steps(trap, 110), dialogs, path,
+    modVCF::forEachContact(modVCF::Steps(trap, 110), dialogs, *std::pmr::new_delete_resource(),
+                           path,
                            [&](const clsVCF& contact) { names.push_back(contact.FirstName()); });
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben"}));
     ASSERT_EQ(dialogs.texts().size(), 1u);

@@ -1,7 +1,9 @@
 #include "core/VcfContacts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +165,66 @@ TEST(VcfContactsTest, AssigningTheFileNameReadsTheFirstContact) {
     EXPECT_EQ(record.FirstName(), "Ann");
     EXPECT_EQ(record.Emails(), std::vector<std::string>{"ann@example.com"});
     EXPECT_EQ(record.Photo(), image("photo-red-8x8.jpg"));
+}
+
+// ---- The memory a file is read into -------------------------------------------------------
+
+// Memory that counts what it holds, so a test sees where a file's bytes live and when they go.
+class CountingMemory : public std::pmr::memory_resource {
+public:
+    std::size_t blocksHeld() const { return m_held; }
+    std::size_t largestBlock() const { return m_largest; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        ++m_held;
+        m_largest = std::max(m_largest, bytes);
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        --m_held;
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    std::size_t m_held = 0;
+    std::size_t m_largest = 0;
+};
+
+// A UTF-8 file is read where the memory given says, its contacts taken from those bytes for
+// as long as the file's contacts are read; a file in another encoding is decoded and its bytes
+// given back at once. Either way every contact reads the same as from the heap.
+TEST(VcfContactsTest, AFileIsReadIntoTheMemoryGivenAndHeldWhileItsContactsAreRead) {
+    const std::string cards = "BEGIN:VCARD\r\nN:L\xC3\xA9"
+                              "e;Ann\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n";
+    const struct {
+        const char* encoding;
+        std::string bytes;
+        std::size_t blocksHeldWhileRead;
+    } files[] = {{"UTF-8", cards, 1},
+                 {"Windows-1252",
+                  "BEGIN:VCARD\r\nN:L\xE9"
+                  "e;Ann\r\nEND:VCARD\r\n"
+                  "BEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n",
+                  0}};
+    const std::vector<RecordFields> expected = contactsOf(writeFile(cards));
+    ASSERT_EQ(expected.size(), 2u);
+    for (const auto& file : files) {
+        CountingMemory memory;
+        {
+            const VcfContacts contacts(writeFile(file.bytes), memory);
+            EXPECT_GE(memory.largestBlock(), file.bytes.size()) << file.encoding;
+            EXPECT_EQ(memory.blocksHeld(), file.blocksHeldWhileRead) << file.encoding;
+            std::vector<RecordFields> records;
+            for (std::size_t i = 0; i < contacts.size(); ++i)
+                records.push_back(testing_support::recordFields(contacts.contact(i)));
+            EXPECT_EQ(records, expected) << file.encoding;
+        }
+        EXPECT_EQ(memory.blocksHeld(), 0u) << file.encoding;
+    }
 }
 
 // ---- Exports as phones, mail clients and web services write them ---------------------------

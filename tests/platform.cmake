@@ -10,5 +10,6 @@ cardpress_add_suite(platform_tests
   TempFolder_test.cpp
   StopSignals_test.cpp
   WholeFile_test.cpp
+  FileMemory_test.cpp
   Fakes_test.cpp
   LIBS cardpress_test_base cardpress_platform)

@@ -1,6 +1,7 @@
 #include "RealServices.h"
 
 #include "browser/DocumentPageLoader.h"
+#include "platform/FileMemory.h"
 
 namespace cardpress {
 
@@ -15,6 +16,7 @@ RealServices::RealServices(cardpress::Dialogs& dialogs,
                  .shell = m_shell,
                  .cursorPosition = m_cursorPosition,
                  .clock = m_clock,
-                 .browser = *m_browser} {}
+                 .browser = *m_browser,
+                 .fileMemory = cardpress::fileMemory()} {}
 
 } // namespace cardpress

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <numeric>
 #include <sys/resource.h>
 
@@ -14,8 +15,10 @@
 #include "FakePrinters.h"
 #include "TimedPageLoader.h"
 #include "browser/DocumentPageLoader.h"
+#include "core/FileText.h"
 #include "core/VcfContacts.h"
 #include "platform/Desktop.h"
+#include "platform/FileMemory.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -64,7 +67,7 @@ double parseAll(const std::vector<std::string>& files) {
     const auto start = Clock::now();
     std::size_t contacts = 0;
     for (const std::string& file : files) {
-        const VcfContacts fileContacts(file);
+        const VcfContacts fileContacts(file, cardpress::fileMemory());
         for (std::size_t i = 0; i < fileContacts.size(); ++i)
             contacts += fileContacts.contact(i).FirstName().empty() ? 0 : 1;
     }
@@ -74,15 +77,16 @@ double parseAll(const std::vector<std::string>& files) {
     return seconds;
 }
 
-// The file's bytes read into fresh memory, as every reading of a file begins: what the reader
-// itself adds is the rest of a pass.
+// The file's bytes read into the memory the reader takes them into, as every reading of a
+// file begins: what the reader itself adds is the rest of a pass.
 double readBytesAlone(const std::string& file) {
     const auto start = Clock::now();
     std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const auto size = static_cast<std::size_t>(fs::file_size(file));
+    const std::shared_ptr<char> bytes = FileText::takeBlock(size, cardpress::fileMemory());
+    in.read(bytes.get(), static_cast<std::streamsize>(size));
     const double seconds = secondsSince(start);
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    if (in.gcount() != static_cast<std::streamsize>(size))
         throw std::runtime_error("the corpus file could not be read whole");
     return seconds;
 }
@@ -125,7 +129,8 @@ struct Run {
                                  .shell = shell,
                                  .cursorPosition = cursorPosition,
                                  .clock = clock,
-                                 .browser = timed};
+                                 .browser = timed,
+                                 .fileMemory = cardpress::fileMemory()};
     modVCF::PlainRunView view;
     modVCF::ConversionContext context{.view = view, .services = services};
 };

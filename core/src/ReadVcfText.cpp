@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <memory_resource>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -43,25 +45,41 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::string readWholeFile(const std::string& path, std::uintmax_t expectedSize) {
+// Bytes left in the file after `read` (it grew since its size was taken), appended to them.
+void readRest(std::FILE* file, std::string& bytes) {
+    char buffer[1 << 16];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, count);
+}
+
+// The whole file, in one block of `memory` the size it had when asked; a file that has grown
+// since is read to its end all the same, into a text of its own.
+FileText readWholeFile(const std::string& path, std::size_t expectedSize,
+                       std::pmr::memory_resource& memory) {
     errno = 0;
     const FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file)
         throw readError(path, lastError());
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(expectedSize));
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, count);
+    // One byte more than expected tells a file that grew from one that did not.
+    const std::size_t capacity = expectedSize + 1;
+    std::shared_ptr<char> bytes = FileText::takeBlock(capacity, memory);
+    const std::size_t count = std::fread(bytes.get(), 1, capacity, file.get());
+    if (count < capacity) {
+        if (std::ferror(file.get()))
+            throw readError(path, lastError());
+        return FileText::fromBytes(std::move(bytes), count);
+    }
+    std::string grown(bytes.get(), count);
+    readRest(file.get(), grown);
     if (std::ferror(file.get()))
         throw readError(path, lastError());
-    return bytes;
+    return FileText(TextDecoding::decodeFileBytes(std::move(grown)));
 }
 
 } // namespace
 
-std::string clsVCF::ReadVcfText(const std::string& path) {
+FileText clsVCF::ReadVcfText(const std::string& path, std::pmr::memory_resource& memory) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -76,11 +94,11 @@ std::string clsVCF::ReadVcfText(const std::string& path) {
         throw AppError(ErrorNumber::PathFileAccessError,
                        "Path/File access error: " + path + " is not a regular file.", Source);
     const std::uintmax_t size = fs::file_size(path, error);
-    std::string bytes = readWholeFile(path, error ? 0 : size);
+    FileText text = readWholeFile(path, error ? 0 : static_cast<std::size_t>(size), memory);
     // The text holds no colon, so nothing is taken from an empty file.
-    if (bytes.empty())
-        return "empty file";
-    return TextDecoding::decodeFileBytes(std::move(bytes));
+    if (text.view().empty())
+        return FileText("empty file");
+    return text;
 }
 
 } // namespace cardpress

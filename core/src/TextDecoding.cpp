@@ -102,15 +102,20 @@ std::string utf16leToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string decodeFileBytes(std::string bytes) {
+std::optional<std::string> decodedFileBytes(std::string_view bytes) {
     if (bytes.empty())
-        return {};
+        return std::nullopt;
     const auto first = static_cast<unsigned char>(bytes.front());
     if (first == 0xFF || first == 0xFE)
         return utf16leToUtf8(bytes);
     if (utf8::isValid(bytes))
-        return bytes;
+        return std::nullopt;
     return windows1252ToUtf8(bytes);
+}
+
+std::string decodeFileBytes(std::string bytes) {
+    std::optional<std::string> decoded = decodedFileBytes(bytes);
+    return decoded ? std::move(*decoded) : std::move(bytes);
 }
 
 } // namespace TextDecoding

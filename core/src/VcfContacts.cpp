@@ -14,10 +14,11 @@ AppError outOfMemory(const std::string& path) {
 
 } // namespace
 
-VcfContacts::VcfContacts(const std::string& path) : m_path(path) {
+VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& memory)
+    : m_path(path) {
     try {
-        m_text = clsVCF::ReadVcfText(path);
-        vcf::CardLayout layout = vcf::layoutCards(m_text);
+        m_text = clsVCF::ReadVcfText(path, memory);
+        vcf::CardLayout layout = vcf::layoutCards(m_text.view());
         m_cards.reserve(layout.cards.size());
         for (const vcf::CardLayout::Span& card : layout.cards)
             m_cards.push_back({card.begin, card.end});
@@ -41,7 +42,8 @@ std::size_t VcfContacts::size() const {
 }
 
 std::string_view VcfContacts::outsideText() const {
-    return m_outsideIsWholeText ? vcf::withoutByteOrderMark(m_text) : std::string_view(m_outside);
+    return m_outsideIsWholeText ? vcf::withoutByteOrderMark(m_text.view())
+                                : std::string_view(m_outside);
 }
 
 // Contacts are numbered in file order; the outside text sits at its own place among the cards.
@@ -53,7 +55,7 @@ std::string_view VcfContacts::contactText(std::size_t index) const {
         --card;
     }
     const Span span = m_cards.at(card);
-    return std::string_view(m_text).substr(span.begin, span.end - span.begin);
+    return m_text.view().substr(span.begin, span.end - span.begin);
 }
 
 void VcfContacts::parseInto(std::size_t index, clsVCF& record) const {

@@ -56,8 +56,8 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
         trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
         // One block per contact of the file.
         forEachContact(
-            Steps(trap, ReadContactLabel), context.services.dialogs, filePath,
-            [&](const clsVCF& contact) {
+            Steps(trap, ReadContactLabel), context.services.dialogs, context.services.fileMemory,
+            filePath, [&](const clsVCF& contact) {
                 std::string photoPath;
                 if (isPhotoWritten(filter))
                     photoPath =

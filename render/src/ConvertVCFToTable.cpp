@@ -61,8 +61,8 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
         std::string filePath;
         trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
         // One row per contact of the file.
-        forEachContact(Steps(trap, ReadContactLabel), context.services.dialogs, filePath,
-                       [&](const clsVCF& contact) {
+        forEachContact(Steps(trap, ReadContactLabel), context.services.dialogs,
+                       context.services.fileMemory, filePath, [&](const clsVCF& contact) {
                            trap.step(StartRowLabel, [&] { page += RowStart; });
                            page += RenderTableDataCells(contact, filterForNextContact(filter, view),
                                                         Steps(trap, DataCellsLabel));

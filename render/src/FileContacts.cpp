@@ -31,10 +31,11 @@ void reportShortenedFields(cardpress::Dialogs& dialogs, const std::string& path,
 
 } // namespace
 
-void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs, const std::string& path,
+void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs,
+                    std::pmr::memory_resource& fileMemory, const std::string& path,
                     const std::function<void(const clsVCF&)>& convert) {
     std::optional<VcfContacts> contacts;
-    readContact.run(0, [&] { contacts.emplace(path); });
+    readContact.run(0, [&] { contacts.emplace(path, fileMemory); });
     if (!contacts)
         return;
     if (contacts->empty()) {

@@ -32,7 +32,8 @@ cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser,
             .shell = shell,
             .cursorPosition = cursorPosition,
             .clock = runClock,
-            .browser = browser};
+            .browser = browser,
+            .fileMemory = *std::pmr::new_delete_resource()};
 }
 
 } // namespace cardpress::testing_support

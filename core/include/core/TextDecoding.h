@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace TextDecoding {
 // byte-order mark stays as U+FEFF), otherwise UTF-8 when valid, else Windows-1252. Valid
 // UTF-8 is handed back as it came, without a copy of the whole file.
 std::string decodeFileBytes(std::string bytes);
+// The same for bytes held elsewhere: nothing when they are the text already (valid UTF-8 or
+// empty), so the caller keeps them as they are.
+std::optional<std::string> decodedFileBytes(std::string_view bytes);
 
 std::string windows1252ToUtf8(std::string_view bytes);
 std::string latin1ToUtf8(std::string_view bytes);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/FileText.h"
 #include "core/clsVCF.h"
 
 namespace cardpress {
@@ -17,9 +19,10 @@ namespace cardpress {
 class VcfContacts {
 public:
     VcfContacts() = default;
-    // Reads the file; faults reading it pass out as AppError, as from clsVCF::setFilename. A
-    // missing or empty file holds no contact.
-    explicit VcfContacts(const std::string& path);
+    // Reads the file into `memory`; faults reading it pass out as AppError, as from
+    // clsVCF::setFilename. A missing or empty file holds no contact.
+    explicit VcfContacts(const std::string& path,
+                         std::pmr::memory_resource& memory = *std::pmr::new_delete_resource());
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
@@ -43,7 +46,7 @@ private:
     std::string_view outsideText() const;
 
     std::string m_path;
-    std::string m_text;
+    FileText m_text;
     std::vector<Span> m_cards;
     // The text outside every card when it holds a contact (all of the file without cards),
     // and its place among the cards.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/AppError.h"
+#include "core/FileText.h"
 
 namespace cardpress {
 
@@ -62,7 +64,7 @@ public:
 private:
     friend class VcfContacts;
 
-    static std::string ReadVcfText(const std::string& path);
+    static FileText ReadVcfText(const std::string& path, std::pmr::memory_resource& memory);
     void ParseVcf();
     // Fills the fields from the text of one contact; true when a rule took any of its lines.
     bool parseContactText(std::string_view text);

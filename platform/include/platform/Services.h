@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+
 namespace cardpress {
 
 class Clock;
@@ -23,6 +25,8 @@ struct Services {
     Clock& clock;
     // WebBrowser1: the hidden browser control that loads each page and prints it.
     PageLoader& browser;
+    // Memory a vCard file's bytes are read into.
+    std::pmr::memory_resource& fileMemory;
 };
 
 } // namespace cardpress

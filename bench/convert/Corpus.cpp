@@ -44,8 +44,8 @@ const std::array<const char*, 6> Companies = {"Lee & Partners",    "Chen Logisti
                                               "Northwind Traders", "Acme Tools",
                                               "Blue Harbor Labs",  "Orchard Health"};
 
-// A small JPEG of one colour with a darker square, padded so its Base64 text ends in "==",
-// which is where a photo's data is taken to end.
+} // namespace
+
 QByteArray makePhoto(int seed) {
     QImage image(48, 48, QImage::Format_RGB32);
     image.fill(QColor::fromHsv((seed * 37) % 360, 160, 220));
@@ -60,6 +60,8 @@ QByteArray makePhoto(int seed) {
         bytes.append('\0');
     return bytes;
 }
+
+namespace {
 
 // Whole characters: a nickname cut inside a letter would make the file no longer UTF-8, and
 // a file of all the cards would then be read as Windows-1252 throughout.

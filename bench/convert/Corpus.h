@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace bench {
 // photo on every third card. The same count always gives the same files; a folder that
 // already holds them is left as it is.
 std::vector<std::string> writeCorpus(const std::string& folder, int count);
+
+// A small JPEG of one colour with a darker square, padded so its Base64 text ends in "==",
+// which is where a photo's data is taken to end; each seed its own colours.
+QByteArray makePhoto(int seed);
 
 // One file holding the cards of those `count` files, in order, as an "export all contacts"
 // file does; written once beside them.

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "Corpus.h"
+#include "ExportFile.h"
 #include "FakeDesktop.h"
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
@@ -208,12 +209,11 @@ Figures runOneEach(int count, const std::string& workFolder) {
     return figures;
 }
 
-// Reading alone, on one core: every contact of the one file of all `count` cards, photos
-// decoded, as often as it takes to fill a few seconds; the median pass decides. On a shared
-// machine the processor time of a pass is the steadier figure. Each pass is followed by the
-// file's bytes read alone, so the figures can tell the reader from the memory it reads into.
-Figures runReading(int count, const std::string& workFolder) {
-    const std::string file = writeCorpusFile(corpusFolder(workFolder, count), count);
+// Reading alone, on one core: every contact of one file, photos decoded, as often as it takes
+// to fill a few seconds; the median pass decides. On a shared machine the processor time of a
+// pass is the steadier figure. Each pass is followed by the file's bytes read alone, so the
+// figures can tell the reader from the memory it reads into.
+Figures runReading(const std::string& file) {
     const double bytes = static_cast<double>(fs::file_size(file));
     const int passes = std::clamp(static_cast<int>(3.0 / parseAll({file})), 5, 50);
     std::vector<double> wall, processor, bytesAlone;
@@ -246,9 +246,12 @@ double peakMegabytes() {
 }
 
 Figures runCase(const std::string& kind, int count, const std::string& workFolder) {
-    Figures figures = kind == "one"    ? runOneEach(count, workFolder)
-                      : kind == "read" ? runReading(count, workFolder)
-                                       : runManyToOne(kind, count, workFolder);
+    Figures figures = kind == "one" ? runOneEach(count, workFolder)
+                      : kind == "read"
+                          ? runReading(writeCorpusFile(corpusFolder(workFolder, count), count))
+                      : kind == "read-export"
+                          ? runReading(writeExportFile(corpusFolder(workFolder, count), count))
+                          : runManyToOne(kind, count, workFolder);
     figures["peak_mb"] = peakMegabytes();
     return figures;
 }

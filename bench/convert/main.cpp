@@ -113,6 +113,18 @@ void printManyToOne(const std::string& kind, int count, bench::Figures f) {
                 f["build_s"], f["load_s"], f["print_s"], f["peak_mb"], f["pdf_mb"], f["messages"]);
 }
 
+void printReading(const Options& options, const std::string& kind, const char* file) {
+    bench::Figures read = runInChild(options, kind, options.read);
+    std::printf("\nreading alone (one file of %d cards: %s; %.1f MB, median of %.0f passes): "
+                "%.3f s, %.0f MB/s; processor %.3f s, %.0f MB/s\n",
+                options.read, file, read["file_mb"], read["passes"], read["parse_s"],
+                read["mb_per_s"], read["parse_cpu_s"], read["mb_per_cpu_s"]);
+    std::printf("  of which the file's bytes into memory alone: %.3f s; the rest "
+                "(decoding, cards, every contact parsed): %.3f s, %.0f MB/s\n",
+                read["bytes_s"], read["parse_s"] - read["bytes_s"],
+                read["file_mb"] / (read["parse_s"] - read["bytes_s"]));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -137,15 +149,8 @@ int main(int argc, char** argv) {
                 options.one, one["first_ms"], one["work_ms"], one["slowest_ms"], one["load_ms"],
                 one["print_ms"], one["cpu_ms"], one["peak_mb"], one["messages"]);
     if (options.read > 0) {
-        bench::Figures read = runInChild(options, "read", options.read);
-        std::printf("\nreading alone (one file of %d cards, %.1f MB, median of %.0f passes): "
-                    "%.3f s, %.0f MB/s; processor %.3f s, %.0f MB/s\n",
-                    options.read, read["file_mb"], read["passes"], read["parse_s"],
-                    read["mb_per_s"], read["parse_cpu_s"], read["mb_per_cpu_s"]);
-        std::printf("  of which the file's bytes into fresh memory alone: %.3f s; the rest "
-                    "(decoding, cards, every contact parsed): %.3f s, %.0f MB/s\n",
-                    read["bytes_s"], read["parse_s"] - read["bytes_s"],
-                    read["file_mb"] / (read["parse_s"] - read["bytes_s"]));
+        printReading(options, "read", "the cards above, a third with a photo");
+        printReading(options, "read-export", "an export in every encoding, a photo on one in ten");
     }
     if (!options.keep)
         fs::remove_all(options.work);

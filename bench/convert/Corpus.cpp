@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -159,19 +160,25 @@ std::vector<std::string> writeCorpus(const std::string& folder, int count) {
     return paths;
 }
 
-std::string writeCorpusFile(const std::string& folder, int count) {
-    const std::vector<std::string> cards = writeCorpus(folder, count);
-    const std::string path = folder + "/all-" + std::to_string(count) + ".vcf";
+std::string writeFileOnce(const std::string& path,
+                          const std::function<void(std::ostream&)>& writeContent) {
     if (std::filesystem::exists(path))
         return path;
     std::ofstream out(path + ".part", std::ios::binary | std::ios::trunc);
-    for (const std::string& card : cards)
-        out << std::ifstream(card, std::ios::binary).rdbuf();
+    writeContent(out);
     out.close();
     if (!out)
         throw std::runtime_error("cannot write " + path);
     std::filesystem::rename(path + ".part", path);
     return path;
+}
+
+std::string writeCorpusFile(const std::string& folder, int count) {
+    const std::vector<std::string> cards = writeCorpus(folder, count);
+    return writeFileOnce(folder + "/all-" + std::to_string(count) + ".vcf", [&](std::ostream& out) {
+        for (const std::string& card : cards)
+            out << std::ifstream(card, std::ios::binary).rdbuf();
+    });
 }
 
 } // namespace bench

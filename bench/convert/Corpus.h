@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ std::vector<std::string> writeCorpus(const std::string& folder, int count);
 // A small JPEG of one colour with a darker square, padded so its Base64 text ends in "==",
 // which is where a photo's data is taken to end; each seed its own colours.
 QByteArray makePhoto(int seed);
+
+// Writes the file at `path` once: a file already there is kept; a new one is written under
+// another name and renamed into place, so a run stopped halfway leaves none half written.
+std::string writeFileOnce(const std::string& path,
+                          const std::function<void(std::ostream&)>& writeContent);
 
 // One file holding the cards of those `count` files, in order, as an "export all contacts"
 // file does; written once beside them.

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
+#include <ostream>
 
 #include "Corpus.h"
 
@@ -38,7 +37,8 @@ const std::array<Name, 10> Names = {
 const std::array<Name, 4> Latin1Names = {{{"J\xFCrgen", "M\xFCller"},
                                           {"Ren\xE9", "Fran\xE7ois"},
                                           {"S\xF8ren", "\xC5strand"},
-                                          {"In\xE9s", "N\xFA\xF1" "ez"}}};
+                                          {"In\xE9s", "N\xFA\xF1"
+                                                      "ez"}}};
 const std::array<const char*, 6> Cities = {
     "Lyon", "Krak\xC3\xB3w", "Malm\xC3\xB6", "S\xC3\xA3o Paulo", "Osaka", "Lagos"};
 
@@ -173,19 +173,13 @@ std::string exportCard(int index, const std::array<QByteArray, 8>& photos) {
 std::string writeExportFile(const std::string& folder, int count) {
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/export-" + std::to_string(count) + ".vcf";
-    if (std::filesystem::exists(path))
-        return path;
     std::array<QByteArray, 8> photos;
     for (std::size_t seed = 0; seed < photos.size(); ++seed)
         photos[seed] = makePhoto(static_cast<int>(seed));
-    std::ofstream out(path + ".part", std::ios::binary | std::ios::trunc);
-    for (int index = 0; index < count; ++index)
-        out << exportCard(index, photos);
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-    std::filesystem::rename(path + ".part", path);
-    return path;
+    return writeFileOnce(path, [&](std::ostream& out) {
+        for (int index = 0; index < count; ++index)
+            out << exportCard(index, photos);
+    });
 }
 
 } // namespace bench

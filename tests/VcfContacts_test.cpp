@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory_resource>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordFields.h"
@@ -174,9 +176,13 @@ class CountingMemory : public std::pmr::memory_resource {
 public:
     std::size_t blocksHeld() const { return m_held; }
     std::size_t largestBlock() const { return m_largest; }
+    // Done when a block is asked for: after the file's size is taken, before it is read.
+    std::function<void()> onAllocate;
 
 private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (onAllocate)
+            std::exchange(onAllocate, nullptr)();
         ++m_held;
         m_largest = std::max(m_largest, bytes);
         return std::pmr::new_delete_resource()->allocate(bytes, alignment);
@@ -224,6 +230,32 @@ TEST(VcfContactsTest, AFileIsReadIntoTheMemoryGivenAndHeldWhileItsContactsAreRea
             EXPECT_EQ(records, expected) << file.encoding;
         }
         EXPECT_EQ(memory.blocksHeld(), 0u) << file.encoding;
+    }
+}
+
+// A file written to while it is read (a sync client, an export still running) is read as it
+// stands when read: to its new end when it grew, to its end when it shrank.
+TEST(VcfContactsTest, AFileChangedWhileItIsReadIsReadAsItThenIs) {
+    const std::string ann = "BEGIN:VCARD\r\nN:Lee;Ann\r\nEND:VCARD\r\n";
+    const std::string ben = "BEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n";
+    const struct {
+        const char* change;
+        std::string before;
+        std::string after;
+        std::vector<std::string> names;
+    } cases[] = {{"grew", ann, ann + ben + std::string(70000, ' '), {"Ann", "Ben"}},
+                 {"shrank", ann + ben, ann, {"Ann"}}};
+    for (const auto& c : cases) {
+        const std::string path = writeFile(c.before);
+        CountingMemory memory;
+        memory.onAllocate = [&] {
+            testing_support::writeFileBytes(path, c.after);
+        };
+        const VcfContacts contacts(path, memory);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < contacts.size(); ++i)
+            names.push_back(contacts.contact(i).FirstName());
+        EXPECT_EQ(names, c.names) << c.change;
     }
 }
 

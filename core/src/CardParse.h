@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "PhotoExtraction.h"
+#include "PropertyKind.h"
 #include "ValueDecoding.h"
 #include "VcfText.h"
 #include "core/AppError.h"
@@ -16,8 +17,10 @@ namespace vcf {
 // One logical line of a contact's text with how its value is written.
 struct PropertyLine {
     LineParts parts;
-    // Upper case, trimmed, before the first ";": "TEL", "ITEM1.EMAIL".
-    std::string base;
+    // What the base name ("TEL", "item1.EMAIL": trimmed, before the first ";") selects.
+    PropertyKind kind = PropertyKind::Other;
+    // Whether the name is its base alone, without parameters.
+    bool bare = false;
     ValueCoding coding;
 };
 

@@ -72,9 +72,9 @@ std::optional<std::string_view> LogicalLines::next() {
     return line;
 }
 
-// Asked of every line, and most lines differ from a marker within its first letters: those are
+// Most lines that start like a marker differ from it within its first letters: those are
 // compared before the end of the line is looked at.
-bool isCardMarker(std::string_view line, std::string_view upperMarker) {
+bool endsCardMarker(std::string_view line, std::string_view upperMarker) {
     if (line.size() < upperMarker.size() ||
         !equalsNoCase(line.substr(0, upperMarker.size()), upperMarker))
         return false;

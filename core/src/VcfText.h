@@ -34,17 +34,26 @@ std::vector<std::string_view> leadingParts(std::string_view text, char separator
 std::string_view firstPart(std::string_view text, char separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// One line split at its colons: the name before the first, the value up to the second, and
-// everything after the first (for values that themselves hold colons, like web addresses).
+// One line split at its first colon: the name before it and everything after it (for values
+// that themselves hold colons, like web addresses), with what the walk over the name saw on
+// the way, so the line rules need not search the name again.
 struct LineParts {
     std::string_view name;
-    std::string_view value;
     std::string_view afterName;
+    // The name up to its first ";" (all of it without one), blanks kept.
+    std::string_view nameBeforeParameters;
+    // Whether the name holds a "Q" in either case: only such a name can declare
+    // quoted-printable.
+    bool nameHoldsQ = false;
+
+    // The value up to the second colon of the line.
+    std::string_view value() const { return firstPart(afterName, ':'); }
 };
 
 // Empty when the line holds no colon. The name ends at the first colon outside a
 // double-quoted parameter value (TEL;TYPE="voice,cell":...), so a quoted colon stays in it;
-// a name whose quote never closes ends at its first colon.
+// a name whose quote never closes ends at its first colon. The line is walked once, up to the
+// end of its name.
 std::optional<LineParts> splitLine(std::string_view line);
 // The name part of a line as splitLine finds it; nullopt when the line holds no colon.
 std::optional<std::string_view> lineName(std::string_view line);

@@ -39,13 +39,12 @@ std::string_view trimBlanksAndLineEnds(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-vcf::ValueCoding codingOf(std::string_view name, bool version21) {
+// Only a name that spells the encoding out is worth splitting into parameters.
+vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
     vcf::ValueCoding coding;
     coding.version21 = version21;
-    // Only a name that spells the encoding out is worth splitting into parameters.
-    const bool mayName = name.find('Q') != name.npos || name.find('q') != name.npos;
-    if (mayName && vcf::containsNoCase(name, "QUOTED-PRINTABLE")) {
-        const std::vector<vcf::Parameter> parameters = vcf::parametersOf(name);
+    if (parts.nameHoldsQ && vcf::containsNoCase(parts.name, "QUOTED-PRINTABLE")) {
+        const std::vector<vcf::Parameter> parameters = vcf::parametersOf(parts.name);
         coding.quotedPrintable = vcf::isQuotedPrintable(parameters);
         coding.charset = vcf::parameterValue(parameters, "CHARSET");
     }
@@ -107,14 +106,18 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
     if (parse.depth > 1)
         return;
     const std::optional<vcf::LineParts> parts = vcf::splitLine(text);
-    if (!parts || vcf::trimSpaces(parts->name).empty())
+    if (!parts)
         return;
-    const vcf::PropertyLine line{
-        .parts = *parts,
-        .base = vcf::upperAscii(vcf::trimSpaces(vcf::firstPart(vcf::trimSpaces(parts->name), ';'))),
-        .coding = codingOf(parts->name, parse.version21)};
-    if (line.base == "VERSION") {
-        parse.version21 = vcf::clean(parts->value) == "2.1";
+    const std::string_view name = vcf::trimSpaces(parts->name);
+    if (name.empty())
+        return;
+    const std::string_view base = vcf::trimSpaces(parts->nameBeforeParameters);
+    const vcf::PropertyLine line{.parts = *parts,
+                                 .kind = vcf::propertyKind(base),
+                                 .bare = name.size() == base.size(),
+                                 .coding = codingOf(*parts, parse.version21)};
+    if (line.kind == vcf::PropertyKind::Version) {
+        parse.version21 = vcf::clean(parts->value()) == "2.1";
         return;
     }
     if (applyPhoto(line, parse) || applyTextProperty(line) || applyProperty(line))
@@ -126,7 +129,7 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
 // spelling has it in its own value.
 bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
     // Every specified spelling has one of these base names too.
-    if (line.base != "PHOTO" && line.base != "X-MS-CARDPICTURE")
+    if (line.kind != vcf::PropertyKind::Photo)
         return false;
     const std::string_view header = line.parts.name;
     const bool specified = isSpecifiedPhotoHeader(header);
@@ -152,50 +155,64 @@ bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
 // Single texts taken with or without parameters. ORG written bare keeps its whole value, ";"
 // included; with parameters it is taken in applyProperty.
 bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
-    const std::string_view base = line.base;
-    const bool bare = vcf::trimSpaces(line.parts.name).size() == base.size();
     std::string* field = nullptr;
-    if (base == "FN") {
+    switch (line.kind) {
+    case vcf::PropertyKind::FormattedName:
         if (m_namesFromN)
             return true;
         field = &m_firstName;
-    } else if (base == "ORG" && bare) {
+        break;
+    case vcf::PropertyKind::Organization:
+        if (!line.bare)
+            return false;
         field = &m_organization;
-    } else if (base == "BDAY") {
+        break;
+    case vcf::PropertyKind::Birthday:
         field = &m_birthday;
-    } else if (base == "NICKNAME") {
+        break;
+    case vcf::PropertyKind::Nickname:
         field = &m_nickname;
-    } else if (base == "TITLE") {
+        break;
+    case vcf::PropertyKind::Title:
         field = &m_title;
-    } else if (base == "ROLE") {
+        break;
+    case vcf::PropertyKind::Role:
         field = &m_role;
-    } else {
+        break;
+    default:
         return false;
     }
-    *field = vcf::clean(decoded(line.parts.value, line));
+    *field = vcf::clean(decoded(line.parts.value(), line));
     return true;
 }
 
 // Properties recognised by their base name, with or without parameters or a group prefix
 // such as item1.
 bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
-    const std::string& base = line.base;
-    if (base.find("EMAIL") != std::string::npos) {
-        m_emails.push_back(vcf::clean(decoded(line.parts.value, line)));
-    } else if (base == "N") {
+    switch (line.kind) {
+    case vcf::PropertyKind::Email:
+        m_emails.push_back(vcf::clean(decoded(line.parts.value(), line)));
+        break;
+    case vcf::PropertyKind::Name:
         applyNames(line);
-    } else if (base == "ORG") {
+        break;
+    case vcf::PropertyKind::Organization:
         m_organization = vcf::clean(
-            vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 1).at(0));
-    } else if (base.find("URL") != std::string::npos) {
+            vcf::decodedComponents(vcf::trimSpaces(line.parts.value()), line.coding, 1).at(0));
+        break;
+    case vcf::PropertyKind::Url:
         m_urls.push_back(vcf::removeCR(decoded(line.parts.afterName, line)));
-    } else if (base == "NOTE") {
+        break;
+    case vcf::PropertyKind::Note:
         m_notes = std::string(vcf::trimSpaces(vcf::removeCR(decoded(line.parts.afterName, line))));
-    } else if (base.find("ADR") != std::string::npos) {
+        break;
+    case vcf::PropertyKind::Address:
         applyAddress(line);
-    } else if (base.find("TEL") != std::string::npos) {
+        break;
+    case vcf::PropertyKind::Telephone:
         applyTelephone(line);
-    } else {
+        break;
+    default:
         return false;
     }
     return true;
@@ -205,7 +222,7 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
 // FN still gives the first name of a card whose N holds only a surname.
 void clsVCF::applyNames(const vcf::PropertyLine& line) {
     const std::vector<std::string> parts =
-        vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 2);
+        vcf::decodedComponents(vcf::trimSpaces(line.parts.value()), line.coding, 2);
     m_lastName = vcf::clean(parts.at(0));
     if (parts.size() < 2)
         return;
@@ -219,7 +236,7 @@ void clsVCF::applyNames(const vcf::PropertyLine& line) {
 void clsVCF::applyAddress(const vcf::PropertyLine& line) {
     // Components beyond the country are not used.
     std::vector<std::string> parts =
-        vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 7);
+        vcf::decodedComponents(vcf::trimSpaces(line.parts.value()), line.coding, 7);
     if (vcf::containsNoCase(line.parts.name, "WORK")) {
         vcf::fillAddress(std::move(parts), {m_businessAddress1, m_businessAddress2, m_businessCity,
                                             m_businessState, m_businessPostal, m_businessCountry});
@@ -234,7 +251,7 @@ void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
     const std::string_view afterName = line.parts.afterName;
     std::string number =
         vcf::removeCR(vcf::startsWithNoCase(afterName, "TEL:") ? decoded(afterName.substr(4), line)
-                                                               : decoded(line.parts.value, line));
+                                                               : decoded(line.parts.value(), line));
     switch (vcf::classifyTelephone(line.parts.name)) {
     case vcf::TelephoneKind::Fax:
         m_homeFax = std::move(number);

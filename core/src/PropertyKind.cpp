@@ -34,13 +34,23 @@ constexpr std::array<std::pair<std::string_view, PropertyKind>, 4> HeldNames = {
     {"TEL", PropertyKind::Telephone},
 }};
 
+// Base names are a few letters long: a plain walk finds a held name sooner than a library
+// search sets out.
+bool holds(std::string_view text, std::string_view part) {
+    for (std::size_t pos = 0; pos + part.size() <= text.size(); ++pos) {
+        if (text[pos] == part.front() && text.substr(pos, part.size()) == part)
+            return true;
+    }
+    return false;
+}
+
 PropertyKind kindOfUpper(std::string_view upper) {
     for (const auto& [name, kind] : ExactNames) {
-        if (upper == name)
+        if (upper.size() == name.size() && upper.front() == name.front() && upper == name)
             return kind;
     }
     for (const auto& [name, kind] : HeldNames) {
-        if (upper.find(name) != std::string_view::npos)
+        if (holds(upper, name))
             return kind;
     }
     return PropertyKind::Other;

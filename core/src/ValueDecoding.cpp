@@ -60,8 +60,8 @@ std::string decodeQuotedPrintable(std::string_view raw, std::string_view charset
 
 // \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before
 // anything else stays.
-std::string decodeEscapes(std::string_view text, bool version21) {
-    std::string out;
+void decodeEscapesInto(std::string& out, std::string_view text, bool version21) {
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -77,28 +77,36 @@ std::string decodeEscapes(std::string_view text, bool version21) {
             out.push_back('\\');
         }
     }
-    return out;
 }
 
 } // namespace
 
 std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
-    if (coding.quotedPrintable) {
-        const std::string text = decodeQuotedPrintable(raw, coding.charset);
-        return text.find('\\') == std::string::npos ? text : decodeEscapes(text, coding.version21);
-    }
-    if (raw.find('\\') == std::string_view::npos)
-        return std::string(raw);
-    return decodeEscapes(raw, coding.version21);
+    std::string out;
+    decodeValueInto(out, raw, coding);
+    return out;
 }
 
-std::vector<std::string> decodedComponents(std::string_view raw, const ValueCoding& coding,
-                                           std::size_t count) {
-    std::vector<std::string> components;
-    // Callers ask for a handful (an address's seven), never for a count the text decides.
-    components.reserve(count);
+void decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
+    if (coding.quotedPrintable) {
+        std::string text = decodeQuotedPrintable(raw, coding.charset);
+        if (text.find('\\') == std::string::npos)
+            out = std::move(text);
+        else
+            decodeEscapesInto(out, text, coding.version21);
+        return;
+    }
+    if (raw.find('\\') == std::string_view::npos)
+        out.assign(raw);
+    else
+        decodeEscapesInto(out, raw, coding.version21);
+}
+
+std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,
+                            std::span<std::string_view> parts) {
+    std::size_t count = 0;
     std::size_t begin = 0;
-    for (std::size_t pos = 0; components.size() < count; ++pos) {
+    for (std::size_t pos = 0; count < parts.size(); ++pos) {
         if (pos < raw.size() && raw[pos] == '\\' && pos + 1 < raw.size() &&
             (!coding.version21 || raw[pos + 1] == ';')) {
             ++pos;
@@ -106,12 +114,12 @@ std::vector<std::string> decodedComponents(std::string_view raw, const ValueCodi
         }
         if (pos < raw.size() && raw[pos] != ';')
             continue;
-        components.push_back(decodeValue(raw.substr(begin, pos - begin), coding));
+        parts[count++] = raw.substr(begin, pos - begin);
         if (pos >= raw.size())
             break;
         begin = pos + 1;
     }
-    return components;
+    return count;
 }
 
 } // namespace vcf

@@ -59,10 +59,6 @@ constexpr std::array<bool, 256> NameStops = makeNameStops();
 
 } // namespace
 
-char upperChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string_view trimSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
@@ -75,7 +71,7 @@ std::string removeCR(std::string_view text) {
 }
 
 std::string removeCR(std::string&& text) {
-    std::erase(text, '\r');
+    removeCRInPlace(text);
     return std::move(text);
 }
 
@@ -85,14 +81,33 @@ std::string clean(std::string_view text) {
 
 // Decoded values are cleaned where they were made.
 std::string clean(std::string&& text) {
+    cleanInPlace(text);
+    return std::move(text);
+}
+
+// Most values hold no CR but the one that ended their line: the search finds where the
+// erasing starts.
+void removeCRInPlace(std::string& text) {
+    const std::size_t first = text.find('\r');
+    if (first == std::string::npos)
+        return;
+    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), '\r'),
+               text.end());
+}
+
+void trimSpacesInPlace(std::string& text) {
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) {
         text.clear();
-        return std::move(text);
+        return;
     }
     text.erase(last + 1);
     text.erase(0, text.find_first_not_of(' '));
-    return removeCR(std::move(text));
+}
+
+void cleanInPlace(std::string& text) {
+    trimSpacesInPlace(text);
+    removeCRInPlace(text);
 }
 
 std::string upperAscii(std::string_view text) {

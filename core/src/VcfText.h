@@ -10,7 +10,9 @@ namespace cardpress {
 // Text helpers of the vCard line rules. Case-insensitive tests work on ASCII letters only.
 namespace vcf {
 
-char upperChar(char c);
+inline char upperChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Removes leading and trailing spaces only; tabs and other white space stay.
 std::string_view trimSpaces(std::string_view text);
@@ -20,6 +22,10 @@ std::string removeCR(std::string&& text);
 // Trims, then removes every CR: a value ending in "space CR" keeps its space.
 std::string clean(std::string_view text);
 std::string clean(std::string&& text);
+// The same in place, for a value decoded straight into its field.
+void removeCRInPlace(std::string& text);
+void trimSpacesInPlace(std::string& text);
+void cleanInPlace(std::string& text);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);

@@ -1,6 +1,7 @@
 #include "core/clsVCF.h"
 
 #include <array>
+#include <span>
 
 #include "AddressRule.h"
 #include "CardParse.h"
@@ -51,8 +52,22 @@ vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
     return coding;
 }
 
-std::string decoded(std::string_view raw, const vcf::PropertyLine& line) {
-    return vcf::decodeValue(raw, line.coding);
+// Decoded straight into the field that keeps the value, without a string in between.
+void decodeCleanInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
+    vcf::decodeValueInto(field, raw, line.coding);
+    vcf::cleanInPlace(field);
+}
+
+void decodeWithoutCRInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
+    vcf::decodeValueInto(field, raw, line.coding);
+    vcf::removeCRInPlace(field);
+}
+
+// ORG with parameters keeps its first component only.
+void decodeFirstComponentInto(std::string& field, const vcf::PropertyLine& line) {
+    std::array<std::string_view, 1> parts;
+    vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    decodeCleanInto(field, parts[0], line);
 }
 
 } // namespace
@@ -182,7 +197,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
     default:
         return false;
     }
-    *field = vcf::clean(decoded(line.parts.value(), line));
+    decodeCleanInto(*field, line.parts.value(), line);
     return true;
 }
 
@@ -191,20 +206,20 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
 bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
     switch (line.kind) {
     case vcf::PropertyKind::Email:
-        m_emails.push_back(vcf::clean(decoded(line.parts.value(), line)));
+        decodeCleanInto(m_emails.emplace_back(), line.parts.value(), line);
         break;
     case vcf::PropertyKind::Name:
         applyNames(line);
         break;
     case vcf::PropertyKind::Organization:
-        m_organization = vcf::clean(
-            vcf::decodedComponents(vcf::trimSpaces(line.parts.value()), line.coding, 1).at(0));
+        decodeFirstComponentInto(m_organization, line);
         break;
     case vcf::PropertyKind::Url:
-        m_urls.push_back(vcf::removeCR(decoded(line.parts.afterName, line)));
+        decodeWithoutCRInto(m_urls.emplace_back(), line.parts.afterName, line);
         break;
     case vcf::PropertyKind::Note:
-        m_notes = std::string(vcf::trimSpaces(vcf::removeCR(decoded(line.parts.afterName, line))));
+        decodeWithoutCRInto(m_notes, line.parts.afterName, line);
+        vcf::trimSpacesInPlace(m_notes);
         break;
     case vcf::PropertyKind::Address:
         applyAddress(line);
@@ -221,12 +236,14 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
 // Middle names, prefixes and suffixes are not kept. A given name left empty sets nothing, so
 // FN still gives the first name of a card whose N holds only a surname.
 void clsVCF::applyNames(const vcf::PropertyLine& line) {
-    const std::vector<std::string> parts =
-        vcf::decodedComponents(vcf::trimSpaces(line.parts.value()), line.coding, 2);
-    m_lastName = vcf::clean(parts.at(0));
-    if (parts.size() < 2)
+    std::array<std::string_view, 2> parts;
+    const std::size_t count =
+        vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    decodeCleanInto(m_lastName, parts[0], line);
+    if (count < 2)
         return;
-    std::string given = vcf::clean(parts[1]);
+    std::string given;
+    decodeCleanInto(given, parts[1], line);
     if (given.empty())
         return;
     m_firstName = std::move(given);
@@ -235,40 +252,45 @@ void clsVCF::applyNames(const vcf::PropertyLine& line) {
 
 void clsVCF::applyAddress(const vcf::PropertyLine& line) {
     // Components beyond the country are not used.
-    std::vector<std::string> parts =
-        vcf::decodedComponents(vcf::trimSpaces(line.parts.value()), line.coding, 7);
+    std::array<std::string_view, 7> parts;
+    const std::size_t count =
+        vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    const std::span<const std::string_view> given(parts.data(), count);
     if (vcf::containsNoCase(line.parts.name, "WORK")) {
-        vcf::fillAddress(std::move(parts), {m_businessAddress1, m_businessAddress2, m_businessCity,
-                                            m_businessState, m_businessPostal, m_businessCountry});
+        vcf::fillAddress(given, line.coding,
+                         {m_businessAddress1, m_businessAddress2, m_businessCity, m_businessState,
+                          m_businessPostal, m_businessCountry});
     } else {
-        vcf::fillAddress(std::move(parts), {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState,
-                                            m_homePostal, m_homeCountry});
+        vcf::fillAddress(
+            given, line.coding,
+            {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState, m_homePostal, m_homeCountry});
     }
 }
 
 // A tel: address gives the number after "tel:".
 void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
-    const std::string_view afterName = line.parts.afterName;
-    std::string number =
-        vcf::removeCR(vcf::startsWithNoCase(afterName, "TEL:") ? decoded(afterName.substr(4), line)
-                                                               : decoded(line.parts.value(), line));
+    std::string* number = nullptr;
     switch (vcf::classifyTelephone(line.parts.name)) {
     case vcf::TelephoneKind::Fax:
-        m_homeFax = std::move(number);
+        number = &m_homeFax;
         break;
     case vcf::TelephoneKind::Mobile:
-        m_mobile = std::move(number);
+        number = &m_mobile;
         break;
     case vcf::TelephoneKind::Pager:
-        m_pager = std::move(number);
+        number = &m_pager;
         break;
     case vcf::TelephoneKind::Business:
-        m_businessPhones.push_back(std::move(number));
+        number = &m_businessPhones.emplace_back();
         break;
     case vcf::TelephoneKind::Home:
-        m_homePhones.push_back(std::move(number));
+        number = &m_homePhones.emplace_back();
         break;
     }
+    const std::string_view afterName = line.parts.afterName;
+    decodeWithoutCRInto(
+        *number,
+        vcf::startsWithNoCase(afterName, "TEL:") ? afterName.substr(4) : line.parts.value(), line);
 }
 
 } // namespace cardpress

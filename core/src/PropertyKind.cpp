@@ -13,19 +13,39 @@ namespace vcf {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, PropertyKind>, 11> ExactNames = {{
-    {"VERSION", PropertyKind::Version},
-    {"PHOTO", PropertyKind::Photo},
-    {"X-MS-CARDPICTURE", PropertyKind::Photo},
-    {"FN", PropertyKind::FormattedName},
-    {"ORG", PropertyKind::Organization},
-    {"BDAY", PropertyKind::Birthday},
-    {"NICKNAME", PropertyKind::Nickname},
-    {"TITLE", PropertyKind::Title},
-    {"ROLE", PropertyKind::Role},
-    {"N", PropertyKind::Name},
-    {"NOTE", PropertyKind::Note},
-}};
+PropertyKind kindIfNamed(std::string_view upper, std::string_view name, PropertyKind kind) {
+    return upper == name ? kind : PropertyKind::Other;
+}
+
+// The names a rule takes exactly, told apart by their first letter.
+PropertyKind exactKind(std::string_view upper) {
+    switch (upper.front()) {
+    case 'V':
+        return kindIfNamed(upper, "VERSION", PropertyKind::Version);
+    case 'P':
+        return kindIfNamed(upper, "PHOTO", PropertyKind::Photo);
+    case 'X':
+        return kindIfNamed(upper, "X-MS-CARDPICTURE", PropertyKind::Photo);
+    case 'F':
+        return kindIfNamed(upper, "FN", PropertyKind::FormattedName);
+    case 'O':
+        return kindIfNamed(upper, "ORG", PropertyKind::Organization);
+    case 'B':
+        return kindIfNamed(upper, "BDAY", PropertyKind::Birthday);
+    case 'T':
+        return kindIfNamed(upper, "TITLE", PropertyKind::Title);
+    case 'R':
+        return kindIfNamed(upper, "ROLE", PropertyKind::Role);
+    case 'N':
+        if (upper.size() == 1)
+            return PropertyKind::Name;
+        if (upper == "NOTE")
+            return PropertyKind::Note;
+        return kindIfNamed(upper, "NICKNAME", PropertyKind::Nickname);
+    default:
+        return PropertyKind::Other;
+    }
+}
 
 constexpr std::array<std::pair<std::string_view, PropertyKind>, 4> HeldNames = {{
     {"EMAIL", PropertyKind::Email},
@@ -45,10 +65,10 @@ bool holds(std::string_view text, std::string_view part) {
 }
 
 PropertyKind kindOfUpper(std::string_view upper) {
-    for (const auto& [name, kind] : ExactNames) {
-        if (upper.size() == name.size() && upper.front() == name.front() && upper == name)
-            return kind;
-    }
+    if (upper.empty())
+        return PropertyKind::Other;
+    if (const PropertyKind kind = exactKind(upper); kind != PropertyKind::Other)
+        return kind;
     for (const auto& [name, kind] : HeldNames) {
         if (holds(upper, name))
             return kind;

@@ -102,8 +102,8 @@ bool clsVCF::parseContactText(std::string_view text) {
 
     // An undecodable photo is kept for the caller to report only now, so no field after it is
     // lost.
-    if (const std::string* photo = parse.lastPhoto())
-        m_photo = *photo;
+    if (std::string* photo = parse.lastPhoto())
+        m_photo = std::move(*photo);
     m_photoFault = parse.fault();
     return parse.tookProperty;
 }
@@ -150,7 +150,7 @@ bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
     const bool specified = isSpecifiedPhotoHeader(header);
     const std::string_view value = trimBlanksAndLineEnds(line.parts.afterName);
     std::string declaredKind;
-    const vcf::PhotoOutcome* outcome = nullptr;
+    vcf::PhotoOutcome* outcome = nullptr;
     if (vcf::isDataAddress(value)) {
         outcome = &parse.keep(vcf::decodeDataAddress(value, declaredKind));
     } else if (vcf::isPhotoAddress(value)) {

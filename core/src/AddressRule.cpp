@@ -24,8 +24,7 @@ void decodeAddressLine(std::string& slot, std::string_view raw, const ValueCodin
 }
 
 void decodeField(std::string& slot, std::string_view raw, const ValueCoding& coding) {
-    decodeValueInto(slot, raw, coding);
-    removeCRInPlace(slot);
+    removeCRInPlace(slot, decodeValueInto(slot, raw, coding));
 }
 
 } // namespace

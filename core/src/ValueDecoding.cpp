@@ -1,5 +1,6 @@
 #include "ValueDecoding.h"
 
+#include "VcfText.h"
 #include "core/TextDecoding.h"
 
 namespace cardpress {
@@ -87,19 +88,28 @@ std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
     return out;
 }
 
-void decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
+// A value without quoted-printable is walked once for its backslashes and CRs; escapes neither
+// make nor take a CR, so the count holds for the decoded text.
+std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
     if (coding.quotedPrintable) {
         std::string text = decodeQuotedPrintable(raw, coding.charset);
         if (text.find('\\') == std::string::npos)
             out = std::move(text);
         else
             decodeEscapesInto(out, text, coding.version21);
-        return;
+        return UncountedCRs;
     }
-    if (raw.find('\\') == std::string_view::npos)
-        out.assign(raw);
-    else
+    std::size_t crs = 0;
+    bool escaped = false;
+    for (const char c : raw) {
+        crs += c == '\r' ? 1 : 0;
+        escaped = escaped || c == '\\';
+    }
+    if (escaped)
         decodeEscapesInto(out, raw, coding.version21);
+    else
+        out.assign(raw);
+    return crs;
 }
 
 std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,

@@ -23,7 +23,8 @@ struct ValueCoding {
 // shows on one line.
 std::string decodeValue(std::string_view raw, const ValueCoding& coding);
 // The same written over `out`, so a value is decoded straight into the field that keeps it.
-void decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding);
+// Returns how many CRs `out` holds, or UncountedCRs when the decoding did not count them.
+std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding);
 
 // The first components of a raw value split at every ";" that no backslash escapes, as many as
 // `parts` holds (fewer when it has fewer); returns how many. They are still to be decoded.

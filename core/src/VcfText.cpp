@@ -85,9 +85,14 @@ std::string clean(std::string&& text) {
     return std::move(text);
 }
 
-// Most values hold no CR but the one that ended their line: the search finds where the
-// erasing starts.
-void removeCRInPlace(std::string& text) {
+// Most values hold no CR but the one that ended their line.
+void removeCRInPlace(std::string& text, std::size_t crCount) {
+    if (crCount == 0)
+        return;
+    if (crCount == 1 && !text.empty() && text.back() == '\r') {
+        text.pop_back();
+        return;
+    }
     const std::size_t first = text.find('\r');
     if (first == std::string::npos)
         return;
@@ -105,9 +110,9 @@ void trimSpacesInPlace(std::string& text) {
     text.erase(0, text.find_first_not_of(' '));
 }
 
-void cleanInPlace(std::string& text) {
+void cleanInPlace(std::string& text, std::size_t crCount) {
     trimSpacesInPlace(text);
-    removeCRInPlace(text);
+    removeCRInPlace(text, crCount);
 }
 
 std::string upperAscii(std::string_view text) {

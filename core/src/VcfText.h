@@ -22,10 +22,12 @@ std::string removeCR(std::string&& text);
 // Trims, then removes every CR: a value ending in "space CR" keeps its space.
 std::string clean(std::string_view text);
 std::string clean(std::string&& text);
-// The same in place, for a value decoded straight into its field.
-void removeCRInPlace(std::string& text);
+// The same in place, for a value decoded straight into its field. A decoding that counted the
+// value's CRs on the way passes the count, so they need not be looked for again.
+inline constexpr std::size_t UncountedCRs = std::string::npos;
+void removeCRInPlace(std::string& text, std::size_t crCount = UncountedCRs);
 void trimSpacesInPlace(std::string& text);
-void cleanInPlace(std::string& text);
+void cleanInPlace(std::string& text, std::size_t crCount = UncountedCRs);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);

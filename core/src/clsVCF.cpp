@@ -54,13 +54,11 @@ vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
 
 // Decoded straight into the field that keeps the value, without a string in between.
 void decodeCleanInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
-    vcf::decodeValueInto(field, raw, line.coding);
-    vcf::cleanInPlace(field);
+    vcf::cleanInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
 }
 
 void decodeWithoutCRInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
-    vcf::decodeValueInto(field, raw, line.coding);
-    vcf::removeCRInPlace(field);
+    vcf::removeCRInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
 }
 
 // ORG with parameters keeps its first component only.

@@ -61,6 +61,15 @@ void decodeWithoutCRInto(std::string& field, std::string_view raw, const vcf::Pr
     vcf::removeCRInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
 }
 
+// A new entry of a list field. Cards list a few numbers or addresses of a kind: room for those
+// is made at the first instead of by growing one at a time.
+std::string& newEntry(std::vector<std::string>& list) {
+    constexpr std::size_t UsualEntries = 4;
+    if (list.capacity() == 0)
+        list.reserve(UsualEntries);
+    return list.emplace_back();
+}
+
 // ORG with parameters keeps its first component only.
 void decodeFirstComponentInto(std::string& field, const vcf::PropertyLine& line) {
     std::array<std::string_view, 1> parts;
@@ -204,7 +213,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
 bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
     switch (line.kind) {
     case vcf::PropertyKind::Email:
-        decodeCleanInto(m_emails.emplace_back(), line.parts.value(), line);
+        decodeCleanInto(newEntry(m_emails), line.parts.value(), line);
         break;
     case vcf::PropertyKind::Name:
         applyNames(line);
@@ -213,7 +222,7 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
         decodeFirstComponentInto(m_organization, line);
         break;
     case vcf::PropertyKind::Url:
-        decodeWithoutCRInto(m_urls.emplace_back(), line.parts.afterName, line);
+        decodeWithoutCRInto(newEntry(m_urls), line.parts.afterName, line);
         break;
     case vcf::PropertyKind::Note:
         decodeWithoutCRInto(m_notes, line.parts.afterName, line);
@@ -279,10 +288,10 @@ void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
         number = &m_pager;
         break;
     case vcf::TelephoneKind::Business:
-        number = &m_businessPhones.emplace_back();
+        number = &newEntry(m_businessPhones);
         break;
     case vcf::TelephoneKind::Home:
-        number = &m_homePhones.emplace_back();
+        number = &newEntry(m_homePhones);
         break;
     }
     const std::string_view afterName = line.parts.afterName;

@@ -116,19 +116,19 @@ std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,
                             std::span<std::string_view> parts) {
     std::size_t count = 0;
     std::size_t begin = 0;
-    for (std::size_t pos = 0; count < parts.size(); ++pos) {
-        if (pos < raw.size() && raw[pos] == '\\' && pos + 1 < raw.size() &&
-            (!coding.version21 || raw[pos + 1] == ';')) {
-            ++pos;
-            continue;
+    for (std::size_t pos = 0; pos < raw.size() && count < parts.size(); ++pos) {
+        const char c = raw[pos];
+        if (c == '\\') {
+            if (pos + 1 < raw.size() && (!coding.version21 || raw[pos + 1] == ';'))
+                ++pos;
+        } else if (c == ';') {
+            parts[count++] = raw.substr(begin, pos - begin);
+            begin = pos + 1;
         }
-        if (pos < raw.size() && raw[pos] != ';')
-            continue;
-        parts[count++] = raw.substr(begin, pos - begin);
-        if (pos >= raw.size())
-            break;
-        begin = pos + 1;
     }
+    // The last component runs to the end of the value.
+    if (count < parts.size())
+        parts[count++] = raw.substr(begin);
     return count;
 }
 

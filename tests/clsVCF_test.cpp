@@ -168,6 +168,17 @@ const LineCase PropertyCases[] = {
      lines({"NOTE;ENCODING=QUOTED-PRINTABLE:Call=0D=0A=", "me back"}),
      {{"Notes", "Call me back"}}},
     {"NoteKeepsItsColons", lines({"NOTE: Meet at 10:30 "}), {{"Notes", "Meet at 10:30"}}},
+    // The rule is chosen by the name before its parameters and blanks; a name holding two
+    // rule names takes the earlier of EMAIL, URL, ADR, TEL.
+    {"ABaseNameHoldingTwoRuleNamesTakesTheEarlierRule",
+     lines({"X-URL-TEL:http://a.example", "item1.ADR-TEL:;;1 Main St", "X-EMAIL-ADR:a@x.org"}),
+     {{"Urls[0]", "http://a.example"}, {"HomeAddress1", "1 Main St"}, {"Emails[0]", "a@x.org"}}},
+    {"BaseNameBeforeBlanks",
+     lines({"TEL ;WORK:1", "ORG :Acme;Sales"}),
+     {{"BusinessPhones[0]", "1"}, {"Organization", "Acme;Sales"}}},
+    {"TelephoneMarksDecideInTheirOrderWhereverTheyStand",
+     lines({"TEL;TYPE=CELL,FAX:2", "TEL;X-PAGERCELL:3"}),
+     {{"HomeFax", "2"}, {"Mobile", "3"}}},
     {"CardFramingAndUnknownLinesChangeNothing",
      lines({"BEGIN:VCARD", "VERSION:3.0", ":no name", "   :blank name", "no colon here", "",
             "X-ABLabel:_$!<Work>!$_", "END:VCARD"}),

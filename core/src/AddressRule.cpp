@@ -10,34 +10,47 @@ namespace {
 
 // Line breaks a street still spells out once its value is decoded (2.1 writes "\n" as it
 // stands; some writers put "=0D" without declaring quoted-printable) become spaces.
-std::string addressLine(std::string&& component) {
+void toAddressLine(std::string& component) {
     for (const std::string_view lineBreak : {"\\n", "=0D"}) {
         if (component.find(lineBreak) != std::string::npos)
             component = replaceAll(component, lineBreak, " ");
     }
-    return removeCR(std::move(component));
+    removeCRInPlace(component);
+}
+
+void decodeAddressLine(std::string& slot, std::string_view raw, const ValueCoding& coding) {
+    decodeValueInto(slot, raw, coding);
+    toAddressLine(slot);
+}
+
+void decodeField(std::string& slot, std::string_view raw, const ValueCoding& coding) {
+    removeCRInPlace(slot, decodeValueInto(slot, raw, coding));
 }
 
 } // namespace
 
-void fillAddress(std::vector<std::string>&& parts, const AddressSlots& slots) {
+// The extended address, when it is empty once decoded, leaves the first line to the street.
+void fillAddress(std::span<const std::string_view> parts, const ValueCoding& coding,
+                 const AddressSlots& slots) {
     const std::size_t count = parts.size();
     if (count >= 3) {
-        if (!parts[1].empty()) {
-            slots.address1 = addressLine(std::move(parts[1]));
-            slots.address2 = addressLine(std::move(parts[2]));
+        std::string extended = decodeValue(parts[1], coding);
+        if (!extended.empty()) {
+            toAddressLine(extended);
+            slots.address1 = std::move(extended);
+            decodeAddressLine(slots.address2, parts[2], coding);
         } else {
-            slots.address1 = addressLine(std::move(parts[2]));
+            decodeAddressLine(slots.address1, parts[2], coding);
         }
     }
     if (count >= 4)
-        slots.city = removeCR(std::move(parts[3]));
+        decodeField(slots.city, parts[3], coding);
     if (count >= 5)
-        slots.state = removeCR(std::move(parts[4]));
+        decodeField(slots.state, parts[4], coding);
     if (count >= 6)
-        slots.postal = removeCR(std::move(parts[5]));
+        decodeField(slots.postal, parts[5], coding);
     if (count >= 7)
-        slots.country = removeCR(std::move(parts[6]));
+        decodeField(slots.country, parts[6], coding);
 }
 
 } // namespace vcf

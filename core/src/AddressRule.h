@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "ValueDecoding.h"
 
 namespace cardpress {
 
@@ -17,10 +20,11 @@ struct AddressSlots {
     std::string& country;
 };
 
-// Fills the slots from the components of an ADR value, already decoded: post-office box;
-// extended address; street; locality; region; postal code; country. Fields whose component is
-// missing keep their value.
-void fillAddress(std::vector<std::string>&& parts, const AddressSlots& slots);
+// Fills the slots from the raw components of an ADR value, each decoded straight into its
+// slot: post-office box; extended address; street; locality; region; postal code; country.
+// Fields whose component is missing keep their value.
+void fillAddress(std::span<const std::string_view> parts, const ValueCoding& coding,
+                 const AddressSlots& slots);
 
 } // namespace vcf
 

@@ -111,7 +111,10 @@ void Base64Decoder::finishGroup() {
 void Base64Decoder::putAll(std::string_view text, bool skipBlanks) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (m_inGroup == 0)
+        // A line break and the blank that folds the next line are passed over at once.
+        while (skipBlanks && pos < text.size() && isBlankOrLineEnd(text[pos]))
+            ++pos;
+        if (m_inGroup == 0 && pos < text.size())
             pos = putWholeGroups(text, pos);
         if (pos == text.size())
             break;

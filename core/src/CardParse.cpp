@@ -12,7 +12,7 @@ PhotoExtraction& CardParse::extraction() {
     return *m_extraction;
 }
 
-const PhotoOutcome& CardParse::keep(PhotoOutcome outcome) {
+PhotoOutcome& CardParse::keep(PhotoOutcome outcome) {
     if (outcome.error) {
         m_keptFailure = std::move(outcome);
         return m_keptFailure;
@@ -21,7 +21,7 @@ const PhotoOutcome& CardParse::keep(PhotoOutcome outcome) {
     return m_kept;
 }
 
-std::string CardParse::takePhoto(const PhotoOutcome& outcome, const std::string& declaredKind) {
+std::string CardParse::takePhoto(PhotoOutcome& outcome, const std::string& declaredKind) {
     if (outcome.error) {
         if (!m_fault)
             m_fault = outcome.error;

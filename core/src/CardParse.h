@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "PhotoExtraction.h"
+#include "PropertyKind.h"
 #include "ValueDecoding.h"
 #include "VcfText.h"
 #include "core/AppError.h"
@@ -16,8 +17,10 @@ namespace vcf {
 // One logical line of a contact's text with how its value is written.
 struct PropertyLine {
     LineParts parts;
-    // Upper case, trimmed, before the first ";": "TEL", "ITEM1.EMAIL".
-    std::string base;
+    // What the base name ("TEL", "item1.EMAIL": trimmed, before the first ";") selects.
+    PropertyKind kind = PropertyKind::Other;
+    // Whether the name is its base alone, without parameters.
+    bool bare = false;
     ValueCoding coding;
 };
 
@@ -35,20 +38,22 @@ public:
     // The photos of the specified header spellings, cut from this text; made at the first.
     PhotoExtraction& extraction();
     // Keeps the outcome of a photo decoded from its own line for as long as it may be the last.
-    const PhotoOutcome& keep(PhotoOutcome outcome);
+    PhotoOutcome& keep(PhotoOutcome outcome);
     // Takes one photo line's outcome and returns the line's kind: the bytes' own kind when they
     // show one, else the kind declared, else "jpg". The bytes of the last line that decoded and
     // the fault of the first that did not are kept.
-    std::string takePhoto(const PhotoOutcome& outcome, const std::string& declaredKind);
+    std::string takePhoto(PhotoOutcome& outcome, const std::string& declaredKind);
 
-    const std::string* lastPhoto() const { return m_lastPhoto; }
+    // The bytes of the last photo line that decoded, null when none did. They are the parse's
+    // own, so the record can take them without a copy once the contact is read.
+    std::string* lastPhoto() const { return m_lastPhoto; }
     const std::optional<AppError>& fault() const { return m_fault; }
 
 private:
     std::string_view m_text;
     std::optional<PhotoExtraction> m_extraction;
     PhotoOutcome m_kept, m_keptFailure;
-    const std::string* m_lastPhoto = nullptr;
+    std::string* m_lastPhoto = nullptr;
     std::optional<AppError> m_fault;
 };
 

@@ -1,5 +1,7 @@
 #include "LogicalLines.h"
 
+#include <algorithm>
+
 #include "Parameters.h"
 #include "VcfText.h"
 
@@ -8,6 +10,8 @@ namespace cardpress {
 namespace vcf {
 
 namespace {
+
+constexpr std::size_t JoinedRoom = 8192;
 
 bool startsWithBlank(std::string_view line) {
     return !line.empty() && (line.front() == ' ' || line.front() == '\t');
@@ -55,6 +59,9 @@ std::optional<std::string_view> LogicalLines::next() {
             break;
         }
         if (!joined) {
+            // A folded line is mostly a photo of a few kilobytes: room for that much is made at
+            // once instead of by doubling from the first piece.
+            m_joined.reserve(std::min(m_text.size() - (m_begin - line.size() - 1), JoinedRoom));
             m_joined.assign(line);
             joined = true;
         }
@@ -72,9 +79,9 @@ std::optional<std::string_view> LogicalLines::next() {
     return line;
 }
 
-// Asked of every line, and most lines differ from a marker within its first letters: those are
+// Most lines that start like a marker differ from it within its first letters: those are
 // compared before the end of the line is looked at.
-bool isCardMarker(std::string_view line, std::string_view upperMarker) {
+bool endsCardMarker(std::string_view line, std::string_view upperMarker) {
     if (line.size() < upperMarker.size() ||
         !equalsNoCase(line.substr(0, upperMarker.size()), upperMarker))
         return false;

@@ -35,9 +35,18 @@ private:
     std::optional<bool> m_quotedPrintable;
 };
 
+// Whether a line that starts with the marker's letter is the rest of the marker.
+bool endsCardMarker(std::string_view line, std::string_view upperMarker);
+
 // Whether a physical line is the card marker `upperMarker` ("BEGIN:VCARD", "END:VCARD"), in
-// any letter case and with blanks or a CR after it.
-bool isCardMarker(std::string_view line, std::string_view upperMarker);
+// any letter case and with blanks or a CR after it. Asked of every line, so the first letter,
+// which tells most lines from a marker, is compared here.
+inline bool isCardMarker(std::string_view line, std::string_view upperMarker) {
+    return !line.empty() &&
+           (line.front() == upperMarker.front() ||
+            line.front() == upperMarker.front() - 'A' + 'a') &&
+           endsCardMarker(line, upperMarker);
+}
 
 } // namespace vcf
 

@@ -45,7 +45,7 @@ PhotoExtraction::PhotoExtraction(std::string_view text)
                                  NextOccurrence(text, EndMarkers[3].text),
                                  NextOccurrence(text, EndMarkers[4].text)} {}
 
-const PhotoOutcome* PhotoExtraction::extract(std::string_view header) {
+PhotoOutcome* PhotoExtraction::extract(std::string_view header) {
     const std::size_t start = dataStart(header);
     if (start == std::string_view::npos)
         return nullptr;
@@ -79,7 +79,7 @@ std::size_t PhotoExtraction::dataEnd(std::size_t start) {
     return std::string_view::npos;
 }
 
-const PhotoExtraction::Outcome& PhotoExtraction::decode(std::size_t start, std::size_t end) {
+PhotoExtraction::Outcome& PhotoExtraction::decode(std::size_t start, std::size_t end) {
     // The end follows from the start, so the start alone names a photo.
     auto [slot, isNew] = m_outcomes.try_emplace(start);
     if (isNew)

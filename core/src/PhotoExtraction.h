@@ -31,14 +31,14 @@ public:
 
     // The photo of one line with its header as written; null when no end of data follows the
     // header, so the line changes nothing. The outcome lives as long as this object.
-    const PhotoOutcome* extract(std::string_view header);
+    PhotoOutcome* extract(std::string_view header);
 
 private:
     using Outcome = PhotoOutcome;
 
     std::size_t dataStart(std::string_view header);
     std::size_t dataEnd(std::size_t start);
-    const Outcome& decode(std::size_t start, std::size_t end);
+    Outcome& decode(std::size_t start, std::size_t end);
     Outcome decodeRange(std::size_t start, std::size_t end);
     std::size_t keptBefore(std::size_t pos);
 

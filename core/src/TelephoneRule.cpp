@@ -6,16 +6,34 @@ namespace cardpress {
 
 namespace vcf {
 
+// One walk over the name notes every mark it holds; the marks then decide in their order.
 TelephoneKind classifyTelephone(std::string_view name) {
-    if (containsNoCase(name, "FAX"))
-        return TelephoneKind::Fax;
-    if (containsNoCase(name, "CELL"))
+    bool mobile = false, pager = false, business = false;
+    for (std::size_t pos = 0; pos < name.size(); ++pos) {
+        const std::string_view rest = name.substr(pos);
+        switch (upperChar(name[pos])) {
+        case 'F':
+            if (startsWithNoCase(rest, "FAX"))
+                return TelephoneKind::Fax;
+            break;
+        case 'C':
+            mobile = mobile || startsWithNoCase(rest, "CELL");
+            break;
+        case 'P':
+            pager = pager || startsWithNoCase(rest, "PAGER");
+            break;
+        case 'W':
+            business = business || startsWithNoCase(rest, "WORK");
+            break;
+        default:
+            break;
+        }
+    }
+    if (mobile)
         return TelephoneKind::Mobile;
-    if (containsNoCase(name, "PAGER"))
+    if (pager)
         return TelephoneKind::Pager;
-    if (containsNoCase(name, "WORK"))
-        return TelephoneKind::Business;
-    return TelephoneKind::Home;
+    return business ? TelephoneKind::Business : TelephoneKind::Home;
 }
 
 } // namespace vcf

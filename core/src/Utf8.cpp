@@ -12,9 +12,16 @@ bool isContinuation(unsigned char byte) {
 }
 
 // Where the run of ASCII characters from `pos` ends. Most vCard text is ASCII: it is checked
-// eight bytes at a time.
+// thirty-two bytes at a time while it stays ASCII, then eight.
 std::size_t asciiRunEnd(std::string_view text, std::size_t pos) {
     constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    while (pos + 32 <= text.size()) {
+        std::uint64_t words[4] = {};
+        std::memcpy(words, text.data() + pos, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0)
+            break;
+        pos += 32;
+    }
     while (pos + 8 <= text.size()) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + pos, sizeof word);

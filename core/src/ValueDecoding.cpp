@@ -1,5 +1,6 @@
 #include "ValueDecoding.h"
 
+#include "VcfText.h"
 #include "core/TextDecoding.h"
 
 namespace cardpress {
@@ -60,8 +61,8 @@ std::string decodeQuotedPrintable(std::string_view raw, std::string_view charset
 
 // \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before
 // anything else stays.
-std::string decodeEscapes(std::string_view text, bool version21) {
-    std::string out;
+void decodeEscapesInto(std::string& out, std::string_view text, bool version21) {
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -77,41 +78,58 @@ std::string decodeEscapes(std::string_view text, bool version21) {
             out.push_back('\\');
         }
     }
-    return out;
 }
 
 } // namespace
 
 std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
-    if (coding.quotedPrintable) {
-        const std::string text = decodeQuotedPrintable(raw, coding.charset);
-        return text.find('\\') == std::string::npos ? text : decodeEscapes(text, coding.version21);
-    }
-    if (raw.find('\\') == std::string_view::npos)
-        return std::string(raw);
-    return decodeEscapes(raw, coding.version21);
+    std::string out;
+    decodeValueInto(out, raw, coding);
+    return out;
 }
 
-std::vector<std::string> decodedComponents(std::string_view raw, const ValueCoding& coding,
-                                           std::size_t count) {
-    std::vector<std::string> components;
-    // Callers ask for a handful (an address's seven), never for a count the text decides.
-    components.reserve(count);
-    std::size_t begin = 0;
-    for (std::size_t pos = 0; components.size() < count; ++pos) {
-        if (pos < raw.size() && raw[pos] == '\\' && pos + 1 < raw.size() &&
-            (!coding.version21 || raw[pos + 1] == ';')) {
-            ++pos;
-            continue;
-        }
-        if (pos < raw.size() && raw[pos] != ';')
-            continue;
-        components.push_back(decodeValue(raw.substr(begin, pos - begin), coding));
-        if (pos >= raw.size())
-            break;
-        begin = pos + 1;
+// A value without quoted-printable is walked once for its backslashes and CRs; escapes neither
+// make nor take a CR, so the count holds for the decoded text.
+std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
+    if (coding.quotedPrintable) {
+        std::string text = decodeQuotedPrintable(raw, coding.charset);
+        if (text.find('\\') == std::string::npos)
+            out = std::move(text);
+        else
+            decodeEscapesInto(out, text, coding.version21);
+        return UncountedCRs;
     }
-    return components;
+    std::size_t crs = 0;
+    bool escaped = false;
+    for (const char c : raw) {
+        crs += c == '\r' ? 1 : 0;
+        escaped = escaped || c == '\\';
+    }
+    if (escaped)
+        decodeEscapesInto(out, raw, coding.version21);
+    else
+        out.assign(raw);
+    return crs;
+}
+
+std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,
+                            std::span<std::string_view> parts) {
+    std::size_t count = 0;
+    std::size_t begin = 0;
+    for (std::size_t pos = 0; pos < raw.size() && count < parts.size(); ++pos) {
+        const char c = raw[pos];
+        if (c == '\\') {
+            if (pos + 1 < raw.size() && (!coding.version21 || raw[pos + 1] == ';'))
+                ++pos;
+        } else if (c == ';') {
+            parts[count++] = raw.substr(begin, pos - begin);
+            begin = pos + 1;
+        }
+    }
+    // The last component runs to the end of the value.
+    if (count < parts.size())
+        parts[count++] = raw.substr(begin);
+    return count;
 }
 
 } // namespace vcf

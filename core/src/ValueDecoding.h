@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace cardpress {
 
@@ -22,11 +22,14 @@ struct ValueCoding {
 // then escapes decoded. A decoded line break becomes one blank, since every field of a contact
 // shows on one line.
 std::string decodeValue(std::string_view raw, const ValueCoding& coding);
+// The same written over `out`, so a value is decoded straight into the field that keeps it.
+// Returns how many CRs `out` holds, or UncountedCRs when the decoding did not count them.
+std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding);
 
-// The first `count` components of a raw value split at every ";" that no backslash escapes
-// (fewer when it has fewer), each decoded.
-std::vector<std::string> decodedComponents(std::string_view raw, const ValueCoding& coding,
-                                           std::size_t count);
+// The first components of a raw value split at every ";" that no backslash escapes, as many as
+// `parts` holds (fewer when it has fewer); returns how many. They are still to be decoded.
+std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,
+                            std::span<std::string_view> parts);
 
 } // namespace vcf
 

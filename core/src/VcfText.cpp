@@ -1,6 +1,7 @@
 #include "VcfText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cardpress {
 
@@ -15,11 +16,7 @@ constexpr auto sameLetter = [](char textChar, char upperLetter) {
 };
 
 // The first colon outside double quotes; npos when there is none.
-std::size_t nameEnd(std::string_view line) {
-    const std::size_t colon = line.find(':');
-    // Most names quote nothing.
-    if (line.substr(0, colon).find('"') == std::string_view::npos)
-        return colon;
+std::size_t quotedNameEnd(std::string_view line) {
     bool quoted = false;
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
         if (line[pos] == '"')
@@ -30,11 +27,37 @@ std::size_t nameEnd(std::string_view line) {
     return std::string_view::npos;
 }
 
-} // namespace
-
-char upperChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+LineParts partsAt(std::string_view line, std::size_t colon, std::size_t semicolon, bool holdsQ) {
+    return {.name = line.substr(0, colon),
+            .afterName = line.substr(colon + 1),
+            .nameBeforeParameters = line.substr(0, std::min(semicolon, colon)),
+            .nameHoldsQ = holdsQ};
 }
+
+// A name with a double quote before its first colon: the quoted colons are skipped, and a
+// quote that never closes leaves the first colon as the name's end.
+std::optional<LineParts> splitQuotedLine(std::string_view line) {
+    std::size_t colon = quotedNameEnd(line);
+    if (colon == std::string_view::npos)
+        colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view name = line.substr(0, colon);
+    const bool holdsQ = name.find_first_of("Qq") != std::string_view::npos;
+    return partsAt(line, colon, name.find(';'), holdsQ);
+}
+
+// The bytes the walk over a name stops at; every other byte only moves it on.
+constexpr std::array<bool, 256> makeNameStops() {
+    std::array<bool, 256> stops{};
+    for (const char c : {':', '"', ';', 'Q', 'q'})
+        stops[static_cast<unsigned char>(c)] = true;
+    return stops;
+}
+
+constexpr std::array<bool, 256> NameStops = makeNameStops();
+
+} // namespace
 
 std::string_view trimSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -48,7 +71,7 @@ std::string removeCR(std::string_view text) {
 }
 
 std::string removeCR(std::string&& text) {
-    std::erase(text, '\r');
+    removeCRInPlace(text);
     return std::move(text);
 }
 
@@ -58,14 +81,38 @@ std::string clean(std::string_view text) {
 
 // Decoded values are cleaned where they were made.
 std::string clean(std::string&& text) {
+    cleanInPlace(text);
+    return std::move(text);
+}
+
+// Most values hold no CR but the one that ended their line.
+void removeCRInPlace(std::string& text, std::size_t crCount) {
+    if (crCount == 0)
+        return;
+    if (crCount == 1 && !text.empty() && text.back() == '\r') {
+        text.pop_back();
+        return;
+    }
+    const std::size_t first = text.find('\r');
+    if (first == std::string::npos)
+        return;
+    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), '\r'),
+               text.end());
+}
+
+void trimSpacesInPlace(std::string& text) {
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) {
         text.clear();
-        return std::move(text);
+        return;
     }
     text.erase(last + 1);
     text.erase(0, text.find_first_not_of(' '));
-    return removeCR(std::move(text));
+}
+
+void cleanInPlace(std::string& text, std::size_t crCount) {
+    trimSpacesInPlace(text);
+    removeCRInPlace(text, crCount);
 }
 
 std::string upperAscii(std::string_view text) {
@@ -152,22 +199,30 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-std::optional<std::string_view> lineName(std::string_view line) {
-    std::size_t colon = nameEnd(line);
-    if (colon == std::string_view::npos)
-        colon = line.find(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    return line.substr(0, colon);
+std::optional<LineParts> splitLine(std::string_view line) {
+    std::size_t semicolon = std::string_view::npos;
+    bool holdsQ = false;
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (!NameStops[static_cast<unsigned char>(c)])
+            continue;
+        if (c == ':')
+            return partsAt(line, pos, semicolon, holdsQ);
+        if (c == '"')
+            return splitQuotedLine(line);
+        if (c != ';')
+            holdsQ = true;
+        else if (semicolon == std::string_view::npos)
+            semicolon = pos;
+    }
+    return std::nullopt;
 }
 
-std::optional<LineParts> splitLine(std::string_view line) {
-    const std::optional<std::string_view> name = lineName(line);
-    if (!name)
+std::optional<std::string_view> lineName(std::string_view line) {
+    const std::optional<LineParts> parts = splitLine(line);
+    if (!parts)
         return std::nullopt;
-    const std::size_t colon = name->size();
-    const std::string_view afterName = line.substr(colon + 1);
-    return LineParts{line.substr(0, colon), firstPart(afterName, ':'), afterName};
+    return parts->name;
 }
 
 } // namespace vcf

@@ -10,7 +10,9 @@ namespace cardpress {
 // Text helpers of the vCard line rules. Case-insensitive tests work on ASCII letters only.
 namespace vcf {
 
-char upperChar(char c);
+inline char upperChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Removes leading and trailing spaces only; tabs and other white space stay.
 std::string_view trimSpaces(std::string_view text);
@@ -20,6 +22,12 @@ std::string removeCR(std::string&& text);
 // Trims, then removes every CR: a value ending in "space CR" keeps its space.
 std::string clean(std::string_view text);
 std::string clean(std::string&& text);
+// The same in place, for a value decoded straight into its field. A decoding that counted the
+// value's CRs on the way passes the count, so they need not be looked for again.
+inline constexpr std::size_t UncountedCRs = std::string::npos;
+void removeCRInPlace(std::string& text, std::size_t crCount = UncountedCRs);
+void trimSpacesInPlace(std::string& text);
+void cleanInPlace(std::string& text, std::size_t crCount = UncountedCRs);
 std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view text, std::string_view upperText);
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);
@@ -34,17 +42,26 @@ std::vector<std::string_view> leadingParts(std::string_view text, char separator
 std::string_view firstPart(std::string_view text, char separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// One line split at its colons: the name before the first, the value up to the second, and
-// everything after the first (for values that themselves hold colons, like web addresses).
+// One line split at its first colon: the name before it and everything after it (for values
+// that themselves hold colons, like web addresses), with what the walk over the name saw on
+// the way, so the line rules need not search the name again.
 struct LineParts {
     std::string_view name;
-    std::string_view value;
     std::string_view afterName;
+    // The name up to its first ";" (all of it without one), blanks kept.
+    std::string_view nameBeforeParameters;
+    // Whether the name holds a "Q" in either case: only such a name can declare
+    // quoted-printable.
+    bool nameHoldsQ = false;
+
+    // The value up to the second colon of the line.
+    std::string_view value() const { return firstPart(afterName, ':'); }
 };
 
 // Empty when the line holds no colon. The name ends at the first colon outside a
 // double-quoted parameter value (TEL;TYPE="voice,cell":...), so a quoted colon stays in it;
-// a name whose quote never closes ends at its first colon.
+// a name whose quote never closes ends at its first colon. The line is walked once, up to the
+// end of its name.
 std::optional<LineParts> splitLine(std::string_view line);
 // The name part of a line as splitLine finds it; nullopt when the line holds no colon.
 std::optional<std::string_view> lineName(std::string_view line);

@@ -1,6 +1,7 @@
 #include "core/clsVCF.h"
 
 #include <array>
+#include <span>
 
 #include "AddressRule.h"
 #include "CardParse.h"
@@ -39,21 +40,41 @@ std::string_view trimBlanksAndLineEnds(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-vcf::ValueCoding codingOf(std::string_view name, bool version21) {
+// Only a name that spells the encoding out is worth splitting into parameters.
+vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
     vcf::ValueCoding coding;
     coding.version21 = version21;
-    // Only a name that spells the encoding out is worth splitting into parameters.
-    const bool mayName = name.find('Q') != name.npos || name.find('q') != name.npos;
-    if (mayName && vcf::containsNoCase(name, "QUOTED-PRINTABLE")) {
-        const std::vector<vcf::Parameter> parameters = vcf::parametersOf(name);
+    if (parts.nameHoldsQ && vcf::containsNoCase(parts.name, "QUOTED-PRINTABLE")) {
+        const std::vector<vcf::Parameter> parameters = vcf::parametersOf(parts.name);
         coding.quotedPrintable = vcf::isQuotedPrintable(parameters);
         coding.charset = vcf::parameterValue(parameters, "CHARSET");
     }
     return coding;
 }
 
-std::string decoded(std::string_view raw, const vcf::PropertyLine& line) {
-    return vcf::decodeValue(raw, line.coding);
+// Decoded straight into the field that keeps the value, without a string in between.
+void decodeCleanInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
+    vcf::cleanInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
+}
+
+void decodeWithoutCRInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
+    vcf::removeCRInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
+}
+
+// A new entry of a list field. Cards list a few numbers or addresses of a kind: room for those
+// is made at the first instead of by growing one at a time.
+std::string& newEntry(std::vector<std::string>& list) {
+    constexpr std::size_t UsualEntries = 4;
+    if (list.capacity() == 0)
+        list.reserve(UsualEntries);
+    return list.emplace_back();
+}
+
+// ORG with parameters keeps its first component only.
+void decodeFirstComponentInto(std::string& field, const vcf::PropertyLine& line) {
+    std::array<std::string_view, 1> parts;
+    vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    decodeCleanInto(field, parts[0], line);
 }
 
 } // namespace
@@ -88,8 +109,8 @@ bool clsVCF::parseContactText(std::string_view text) {
 
     // An undecodable photo is kept for the caller to report only now, so no field after it is
     // lost.
-    if (const std::string* photo = parse.lastPhoto())
-        m_photo = *photo;
+    if (std::string* photo = parse.lastPhoto())
+        m_photo = std::move(*photo);
     m_photoFault = parse.fault();
     return parse.tookProperty;
 }
@@ -107,14 +128,18 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
     if (parse.depth > 1)
         return;
     const std::optional<vcf::LineParts> parts = vcf::splitLine(text);
-    if (!parts || vcf::trimSpaces(parts->name).empty())
+    if (!parts)
         return;
-    const vcf::PropertyLine line{
-        .parts = *parts,
-        .base = vcf::upperAscii(vcf::trimSpaces(vcf::firstPart(vcf::trimSpaces(parts->name), ';'))),
-        .coding = codingOf(parts->name, parse.version21)};
-    if (line.base == "VERSION") {
-        parse.version21 = vcf::clean(parts->value) == "2.1";
+    const std::string_view name = vcf::trimSpaces(parts->name);
+    if (name.empty())
+        return;
+    const std::string_view base = vcf::trimSpaces(parts->nameBeforeParameters);
+    const vcf::PropertyLine line{.parts = *parts,
+                                 .kind = vcf::propertyKind(base),
+                                 .bare = name.size() == base.size(),
+                                 .coding = codingOf(*parts, parse.version21)};
+    if (line.kind == vcf::PropertyKind::Version) {
+        parse.version21 = vcf::clean(parts->value()) == "2.1";
         return;
     }
     if (applyPhoto(line, parse) || applyTextProperty(line) || applyProperty(line))
@@ -126,13 +151,13 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
 // spelling has it in its own value.
 bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
     // Every specified spelling has one of these base names too.
-    if (line.base != "PHOTO" && line.base != "X-MS-CARDPICTURE")
+    if (line.kind != vcf::PropertyKind::Photo)
         return false;
     const std::string_view header = line.parts.name;
     const bool specified = isSpecifiedPhotoHeader(header);
     const std::string_view value = trimBlanksAndLineEnds(line.parts.afterName);
     std::string declaredKind;
-    const vcf::PhotoOutcome* outcome = nullptr;
+    vcf::PhotoOutcome* outcome = nullptr;
     if (vcf::isDataAddress(value)) {
         outcome = &parse.keep(vcf::decodeDataAddress(value, declaredKind));
     } else if (vcf::isPhotoAddress(value)) {
@@ -152,50 +177,64 @@ bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
 // Single texts taken with or without parameters. ORG written bare keeps its whole value, ";"
 // included; with parameters it is taken in applyProperty.
 bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
-    const std::string_view base = line.base;
-    const bool bare = vcf::trimSpaces(line.parts.name).size() == base.size();
     std::string* field = nullptr;
-    if (base == "FN") {
+    switch (line.kind) {
+    case vcf::PropertyKind::FormattedName:
         if (m_namesFromN)
             return true;
         field = &m_firstName;
-    } else if (base == "ORG" && bare) {
+        break;
+    case vcf::PropertyKind::Organization:
+        if (!line.bare)
+            return false;
         field = &m_organization;
-    } else if (base == "BDAY") {
+        break;
+    case vcf::PropertyKind::Birthday:
         field = &m_birthday;
-    } else if (base == "NICKNAME") {
+        break;
+    case vcf::PropertyKind::Nickname:
         field = &m_nickname;
-    } else if (base == "TITLE") {
+        break;
+    case vcf::PropertyKind::Title:
         field = &m_title;
-    } else if (base == "ROLE") {
+        break;
+    case vcf::PropertyKind::Role:
         field = &m_role;
-    } else {
+        break;
+    default:
         return false;
     }
-    *field = vcf::clean(decoded(line.parts.value, line));
+    decodeCleanInto(*field, line.parts.value(), line);
     return true;
 }
 
 // Properties recognised by their base name, with or without parameters or a group prefix
 // such as item1.
 bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
-    const std::string& base = line.base;
-    if (base.find("EMAIL") != std::string::npos) {
-        m_emails.push_back(vcf::clean(decoded(line.parts.value, line)));
-    } else if (base == "N") {
+    switch (line.kind) {
+    case vcf::PropertyKind::Email:
+        decodeCleanInto(newEntry(m_emails), line.parts.value(), line);
+        break;
+    case vcf::PropertyKind::Name:
         applyNames(line);
-    } else if (base == "ORG") {
-        m_organization = vcf::clean(
-            vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 1).at(0));
-    } else if (base.find("URL") != std::string::npos) {
-        m_urls.push_back(vcf::removeCR(decoded(line.parts.afterName, line)));
-    } else if (base == "NOTE") {
-        m_notes = std::string(vcf::trimSpaces(vcf::removeCR(decoded(line.parts.afterName, line))));
-    } else if (base.find("ADR") != std::string::npos) {
+        break;
+    case vcf::PropertyKind::Organization:
+        decodeFirstComponentInto(m_organization, line);
+        break;
+    case vcf::PropertyKind::Url:
+        decodeWithoutCRInto(newEntry(m_urls), line.parts.afterName, line);
+        break;
+    case vcf::PropertyKind::Note:
+        decodeWithoutCRInto(m_notes, line.parts.afterName, line);
+        vcf::trimSpacesInPlace(m_notes);
+        break;
+    case vcf::PropertyKind::Address:
         applyAddress(line);
-    } else if (base.find("TEL") != std::string::npos) {
+        break;
+    case vcf::PropertyKind::Telephone:
         applyTelephone(line);
-    } else {
+        break;
+    default:
         return false;
     }
     return true;
@@ -204,12 +243,14 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
 // Middle names, prefixes and suffixes are not kept. A given name left empty sets nothing, so
 // FN still gives the first name of a card whose N holds only a surname.
 void clsVCF::applyNames(const vcf::PropertyLine& line) {
-    const std::vector<std::string> parts =
-        vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 2);
-    m_lastName = vcf::clean(parts.at(0));
-    if (parts.size() < 2)
+    std::array<std::string_view, 2> parts;
+    const std::size_t count =
+        vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    decodeCleanInto(m_lastName, parts[0], line);
+    if (count < 2)
         return;
-    std::string given = vcf::clean(parts[1]);
+    std::string given;
+    decodeCleanInto(given, parts[1], line);
     if (given.empty())
         return;
     m_firstName = std::move(given);
@@ -218,40 +259,45 @@ void clsVCF::applyNames(const vcf::PropertyLine& line) {
 
 void clsVCF::applyAddress(const vcf::PropertyLine& line) {
     // Components beyond the country are not used.
-    std::vector<std::string> parts =
-        vcf::decodedComponents(vcf::trimSpaces(line.parts.value), line.coding, 7);
+    std::array<std::string_view, 7> parts;
+    const std::size_t count =
+        vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    const std::span<const std::string_view> given(parts.data(), count);
     if (vcf::containsNoCase(line.parts.name, "WORK")) {
-        vcf::fillAddress(std::move(parts), {m_businessAddress1, m_businessAddress2, m_businessCity,
-                                            m_businessState, m_businessPostal, m_businessCountry});
+        vcf::fillAddress(given, line.coding,
+                         {m_businessAddress1, m_businessAddress2, m_businessCity, m_businessState,
+                          m_businessPostal, m_businessCountry});
     } else {
-        vcf::fillAddress(std::move(parts), {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState,
-                                            m_homePostal, m_homeCountry});
+        vcf::fillAddress(
+            given, line.coding,
+            {m_homeAddress1, m_homeAddress2, m_homeCity, m_homeState, m_homePostal, m_homeCountry});
     }
 }
 
 // A tel: address gives the number after "tel:".
 void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
-    const std::string_view afterName = line.parts.afterName;
-    std::string number =
-        vcf::removeCR(vcf::startsWithNoCase(afterName, "TEL:") ? decoded(afterName.substr(4), line)
-                                                               : decoded(line.parts.value, line));
+    std::string* number = nullptr;
     switch (vcf::classifyTelephone(line.parts.name)) {
     case vcf::TelephoneKind::Fax:
-        m_homeFax = std::move(number);
+        number = &m_homeFax;
         break;
     case vcf::TelephoneKind::Mobile:
-        m_mobile = std::move(number);
+        number = &m_mobile;
         break;
     case vcf::TelephoneKind::Pager:
-        m_pager = std::move(number);
+        number = &m_pager;
         break;
     case vcf::TelephoneKind::Business:
-        m_businessPhones.push_back(std::move(number));
+        number = &newEntry(m_businessPhones);
         break;
     case vcf::TelephoneKind::Home:
-        m_homePhones.push_back(std::move(number));
+        number = &newEntry(m_homePhones);
         break;
     }
+    const std::string_view afterName = line.parts.afterName;
+    decodeWithoutCRInto(
+        *number,
+        vcf::startsWithNoCase(afterName, "TEL:") ? afterName.substr(4) : line.parts.value(), line);
 }
 
 } // namespace cardpress

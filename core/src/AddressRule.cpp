@@ -23,10 +23,6 @@ void decodeAddressLine(std::string& slot, std::string_view raw, const ValueCodin
     toAddressLine(slot);
 }
 
-void decodeField(std::string& slot, std::string_view raw, const ValueCoding& coding) {
-    removeCRInPlace(slot, decodeValueInto(slot, raw, coding));
-}
-
 } // namespace
 
 // The extended address, when it is empty once decoded, leaves the first line to the street.
@@ -44,13 +40,13 @@ void fillAddress(std::span<const std::string_view> parts, const ValueCoding& cod
         }
     }
     if (count >= 4)
-        decodeField(slots.city, parts[3], coding);
+        decodeWithoutCRInto(slots.city, parts[3], coding);
     if (count >= 5)
-        decodeField(slots.state, parts[4], coding);
+        decodeWithoutCRInto(slots.state, parts[4], coding);
     if (count >= 6)
-        decodeField(slots.postal, parts[5], coding);
+        decodeWithoutCRInto(slots.postal, parts[5], coding);
     if (count >= 7)
-        decodeField(slots.country, parts[6], coding);
+        decodeWithoutCRInto(slots.country, parts[6], coding);
 }
 
 } // namespace vcf

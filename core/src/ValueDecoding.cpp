@@ -112,6 +112,14 @@ std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueC
     return crs;
 }
 
+void decodeWithoutCRInto(std::string& field, std::string_view raw, const ValueCoding& coding) {
+    removeCRInPlace(field, decodeValueInto(field, raw, coding));
+}
+
+void decodeCleanInto(std::string& field, std::string_view raw, const ValueCoding& coding) {
+    cleanInPlace(field, decodeValueInto(field, raw, coding));
+}
+
 std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,
                             std::span<std::string_view> parts) {
     std::size_t count = 0;

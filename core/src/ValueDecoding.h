@@ -26,6 +26,10 @@ std::string decodeValue(std::string_view raw, const ValueCoding& coding);
 // Returns how many CRs `out` holds, or UncountedCRs when the decoding did not count them.
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding);
 
+// Decoded over `field` with its CRs removed; the second also trims its spaces (`clean`).
+void decodeWithoutCRInto(std::string& field, std::string_view raw, const ValueCoding& coding);
+void decodeCleanInto(std::string& field, std::string_view raw, const ValueCoding& coding);
+
 // The first components of a raw value split at every ";" that no backslash escapes, as many as
 // `parts` holds (fewer when it has fewer); returns how many. They are still to be decoded.
 std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,

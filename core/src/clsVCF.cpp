@@ -52,15 +52,6 @@ vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
     return coding;
 }
 
-// Decoded straight into the field that keeps the value, without a string in between.
-void decodeCleanInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
-    vcf::cleanInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
-}
-
-void decodeWithoutCRInto(std::string& field, std::string_view raw, const vcf::PropertyLine& line) {
-    vcf::removeCRInPlace(field, vcf::decodeValueInto(field, raw, line.coding));
-}
-
 // A new entry of a list field. Cards list a few numbers or addresses of a kind: room for those
 // is made at the first instead of by growing one at a time.
 std::string& newEntry(std::vector<std::string>& list) {
@@ -74,7 +65,7 @@ std::string& newEntry(std::vector<std::string>& list) {
 void decodeFirstComponentInto(std::string& field, const vcf::PropertyLine& line) {
     std::array<std::string_view, 1> parts;
     vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
-    decodeCleanInto(field, parts[0], line);
+    vcf::decodeCleanInto(field, parts[0], line.coding);
 }
 
 } // namespace
@@ -204,7 +195,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
     default:
         return false;
     }
-    decodeCleanInto(*field, line.parts.value(), line);
+    vcf::decodeCleanInto(*field, line.parts.value(), line.coding);
     return true;
 }
 
@@ -213,7 +204,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
 bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
     switch (line.kind) {
     case vcf::PropertyKind::Email:
-        decodeCleanInto(newEntry(m_emails), line.parts.value(), line);
+        vcf::decodeCleanInto(newEntry(m_emails), line.parts.value(), line.coding);
         break;
     case vcf::PropertyKind::Name:
         applyNames(line);
@@ -222,10 +213,10 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
         decodeFirstComponentInto(m_organization, line);
         break;
     case vcf::PropertyKind::Url:
-        decodeWithoutCRInto(newEntry(m_urls), line.parts.afterName, line);
+        vcf::decodeWithoutCRInto(newEntry(m_urls), line.parts.afterName, line.coding);
         break;
     case vcf::PropertyKind::Note:
-        decodeWithoutCRInto(m_notes, line.parts.afterName, line);
+        vcf::decodeWithoutCRInto(m_notes, line.parts.afterName, line.coding);
         vcf::trimSpacesInPlace(m_notes);
         break;
     case vcf::PropertyKind::Address:
@@ -246,11 +237,11 @@ void clsVCF::applyNames(const vcf::PropertyLine& line) {
     std::array<std::string_view, 2> parts;
     const std::size_t count =
         vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
-    decodeCleanInto(m_lastName, parts[0], line);
+    vcf::decodeCleanInto(m_lastName, parts[0], line.coding);
     if (count < 2)
         return;
     std::string given;
-    decodeCleanInto(given, parts[1], line);
+    vcf::decodeCleanInto(given, parts[1], line.coding);
     if (given.empty())
         return;
     m_firstName = std::move(given);
@@ -295,9 +286,10 @@ void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
         break;
     }
     const std::string_view afterName = line.parts.afterName;
-    decodeWithoutCRInto(
-        *number,
-        vcf::startsWithNoCase(afterName, "TEL:") ? afterName.substr(4) : line.parts.value(), line);
+    vcf::decodeWithoutCRInto(*number,
+                             vcf::startsWithNoCase(afterName, "TEL:") ? afterName.substr(4)
+                                                                      : line.parts.value(),
+                             line.coding);
 }
 
 } // namespace cardpress

@@ -66,23 +66,10 @@ std::string_view trimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string removeCR(std::string_view text) {
-    return removeCR(std::string(text));
-}
-
-std::string removeCR(std::string&& text) {
-    removeCRInPlace(text);
-    return std::move(text);
-}
-
 std::string clean(std::string_view text) {
-    return removeCR(trimSpaces(text));
-}
-
-// Decoded values are cleaned where they were made.
-std::string clean(std::string&& text) {
-    cleanInPlace(text);
-    return std::move(text);
+    std::string cleaned(text);
+    cleanInPlace(cleaned);
+    return cleaned;
 }
 
 // Most values hold no CR but the one that ended their line.
@@ -166,20 +153,6 @@ std::size_t findNoCase(std::string_view text, std::string_view upperNeedle, std:
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix) {
     return text.size() >= upperPrefix.size() &&
            equalsNoCase(text.substr(0, upperPrefix.size()), upperPrefix);
-}
-
-std::vector<std::string_view> leadingParts(std::string_view text, char separator,
-                                           std::size_t count) {
-    std::vector<std::string_view> parts;
-    std::size_t begin = 0;
-    while (parts.size() < count) {
-        const std::size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
-        if (end == std::string_view::npos)
-            break;
-        begin = end + 1;
-    }
-    return parts;
 }
 
 std::string_view firstPart(std::string_view text, char separator) {

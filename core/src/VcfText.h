@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace cardpress {
 
@@ -16,12 +15,8 @@ inline char upperChar(char c) {
 
 // Removes leading and trailing spaces only; tabs and other white space stay.
 std::string_view trimSpaces(std::string_view text);
-std::string removeCR(std::string_view text);
-// The same for a text already copied out, without another copy.
-std::string removeCR(std::string&& text);
 // Trims, then removes every CR: a value ending in "space CR" keeps its space.
 std::string clean(std::string_view text);
-std::string clean(std::string&& text);
 // The same in place, for a value decoded straight into its field. A decoding that counted the
 // value's CRs on the way passes the count, so they need not be looked for again.
 inline constexpr std::size_t UncountedCRs = std::string::npos;
@@ -35,10 +30,6 @@ bool containsNoCase(std::string_view text, std::string_view upperNeedle);
 // it does not.
 std::size_t findNoCase(std::string_view text, std::string_view upperNeedle, std::size_t from = 0);
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix);
-// The first `count` components of a text split at every separator (fewer when it has fewer):
-// a value of millions of separators must not become millions of pieces.
-std::vector<std::string_view> leadingParts(std::string_view text, char separator,
-                                           std::size_t count);
 std::string_view firstPart(std::string_view text, char separator);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -26,11 +26,12 @@ private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
         if (bytes < MappedFrom)
             return heap().allocate(bytes, alignment);
-        void* block = mmap(nullptr, wholeLargePages(bytes), PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const std::size_t mapped = wholeLargePages(bytes);
+        void* block =
+            mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED)
             throw std::bad_alloc();
-        madvise(block, wholeLargePages(bytes), MADV_HUGEPAGE);
+        madvise(block, mapped, MADV_HUGEPAGE);
         return block;
     }
 

@@ -50,6 +50,12 @@ bool isLowSurrogate(char16_t unit) {
 
 } // namespace
 
+char32_t codePointOf(unsigned char byte, Charset charset) {
+    if (charset == Charset::Windows1252 && byte >= 0x80 && byte < 0xA0)
+        return Cp1252High[byte - 0x80];
+    return byte;
+}
+
 std::string windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
@@ -57,28 +63,18 @@ std::string windows1252ToUtf8(std::string_view bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80)
             out.push_back(c);
-        else if (byte < 0xA0)
-            utf8::append(out, Cp1252High[byte - 0x80]);
         else
-            utf8::append(out, byte);
+            utf8::append(out, codePointOf(byte, Charset::Windows1252));
     }
     return out;
 }
 
-std::string latin1ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes)
-        utf8::append(out, static_cast<unsigned char>(c));
-    return out;
-}
-
-std::string charsetToUtf8(std::string_view bytes, std::string_view charset) {
-    if (namedIn(charset, Latin1Names))
-        return latin1ToUtf8(bytes);
-    if (namedIn(charset, Windows1252Names) || !utf8::isValid(bytes))
-        return windows1252ToUtf8(bytes);
-    return std::string(bytes);
+Charset charsetNamed(std::string_view name) {
+    if (namedIn(name, Latin1Names))
+        return Charset::Latin1;
+    if (namedIn(name, Windows1252Names))
+        return Charset::Windows1252;
+    return Charset::Utf8;
 }
 
 std::string utf16leToUtf8(std::string_view bytes) {

@@ -1,7 +1,11 @@
 #include "ValueDecoding.h"
 
+#include <algorithm>
+#include <array>
+
 #include "VcfText.h"
 #include "core/TextDecoding.h"
+#include "core/Utf8.h"
 
 namespace cardpress {
 
@@ -9,42 +13,115 @@ namespace vcf {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+// Hex digits by byte, -1 for every other byte.
+constexpr std::array<signed char, 256> makeHexValues() {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 10; ++digit)
+        values['0' + digit] = static_cast<signed char>(digit);
+    for (int digit = 0; digit < 6; ++digit) {
+        values['A' + digit] = static_cast<signed char>(10 + digit);
+        values['a' + digit] = static_cast<signed char>(10 + digit);
+    }
+    return values;
 }
 
-void appendWithLineBreaksAsBlanks(std::string& out, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
-    }
+constexpr std::array<signed char, 256> HexValues = makeHexValues();
+
+// The byte "=XY" at `pos` stands for, -1 when the two characters after "=" are not hex digits.
+int escapedByte(std::string_view raw, std::size_t pos) {
+    if (pos + 2 >= raw.size())
+        return -1;
+    const int high = HexValues[static_cast<unsigned char>(raw[pos + 1])];
+    const int low = HexValues[static_cast<unsigned char>(raw[pos + 2])];
+    return high >= 0 && low >= 0 ? high * 16 + low : -1;
 }
+
+// Writes a quoted-printable value's decoded text over a buffer as long as the value: an escape
+// gives at most three bytes for its three characters in any character set, and a character
+// written as it is gives itself, so the text never outgrows the value.
+class QuotedPrintableWriter {
+public:
+    QuotedPrintableWriter(char* out, TextDecoding::Charset charset)
+        : m_out(out), m_charset(charset) {}
+
+    std::size_t size() const { return m_size; }
+    std::size_t crCount() const { return m_crs; }
+
+    // A character written as it is; it ends the run of escaped bytes before it.
+    void putCharacter(char c) {
+        endRun();
+        m_crs += c == '\r' ? 1 : 0;
+        m_out[m_size++] = c;
+    }
+
+    // An escaped byte, read in the value's character set. A decoded line break becomes one
+    // blank, CR LF together too.
+    void putEscapedByte(unsigned char byte) {
+        if (!m_inRun) {
+            m_inRun = true;
+            m_runStart = m_size;
+        }
+        const bool afterCR = m_afterCR;
+        m_afterCR = byte == '\r';
+        if (byte == '\n' && afterCR)
+            return;
+        if (byte == '\r' || byte == '\n') {
+            m_out[m_size++] = ' ';
+        } else if (byte < 0x80 || m_charset == TextDecoding::Charset::Utf8) {
+            m_runHigh = m_runHigh || byte >= 0x80;
+            m_out[m_size++] = static_cast<char>(byte);
+        } else {
+            m_size += utf8::encode(TextDecoding::codePointOf(byte, m_charset), m_out + m_size);
+        }
+    }
+
+    // UTF-8 bytes are checked once their run is whole: a run that is not valid UTF-8 is read as
+    // Windows-1252 instead, so no byte is lost.
+    void endRun() {
+        if (!m_inRun)
+            return;
+        m_inRun = false;
+        m_afterCR = false;
+        if (!m_runHigh)
+            return;
+        m_runHigh = false;
+        const std::string_view run(m_out + m_runStart, m_size - m_runStart);
+        if (utf8::isValid(run))
+            return;
+        const std::string bytes(run);
+        m_size = m_runStart;
+        for (const char c : bytes)
+            m_size += utf8::encode(TextDecoding::codePointOf(static_cast<unsigned char>(c),
+                                                             TextDecoding::Charset::Windows1252),
+                                   m_out + m_size);
+    }
+
+private:
+    char* m_out;
+    TextDecoding::Charset m_charset;
+    std::size_t m_size = 0;
+    std::size_t m_crs = 0;
+    // The escaped bytes since the last character written as it is.
+    bool m_inRun = false;
+    std::size_t m_runStart = 0;
+    bool m_runHigh = false; // whether the run holds a byte beyond ASCII, in UTF-8
+    bool m_afterCR = false;
+};
 
 // Escaped bytes are gathered into runs and each run is read in the value's character set;
 // characters written as they are stay as they are. A "=" that starts no escape stays, except
-// one that ends the value, which is a soft line break with nothing after it.
-std::string decodeQuotedPrintable(std::string_view raw, std::string_view charset) {
-    std::string out, run;
-    out.reserve(raw.size());
-    const auto flush = [&] {
-        if (!run.empty())
-            appendWithLineBreaksAsBlanks(out, TextDecoding::charsetToUtf8(run, charset));
-        run.clear();
-    };
+// one that ends the value, which is a soft line break with nothing after it. Returns how many
+// CRs the text holds: the ones written as they are, since decoded ones became blanks.
+std::size_t decodeQuotedPrintableInto(std::string& out, std::string_view raw,
+                                      TextDecoding::Charset charset) {
+    out.resize(raw.size());
+    QuotedPrintableWriter writer(out.data(), charset);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] == '=') {
-            const bool twoFollow = i + 2 < raw.size();
-            const int high = twoFollow ? hexValue(raw[i + 1]) : -1;
-            const int low = twoFollow ? hexValue(raw[i + 2]) : -1;
-            if (high >= 0 && low >= 0) {
-                run.push_back(static_cast<char>(high * 16 + low));
+            const int byte = escapedByte(raw, i);
+            if (byte >= 0) {
+                writer.putEscapedByte(static_cast<unsigned char>(byte));
                 i += 2;
                 continue;
             }
@@ -52,32 +129,37 @@ std::string decodeQuotedPrintable(std::string_view raw, std::string_view charset
             if (rest.empty() || rest == "\r")
                 break;
         }
-        flush();
-        out.push_back(raw[i]);
+        writer.putCharacter(raw[i]);
     }
-    flush();
-    return out;
+    writer.endRun();
+    out.resize(writer.size());
+    return writer.crCount();
 }
 
 // \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before
-// anything else stays.
-void decodeEscapesInto(std::string& out, std::string_view text, bool version21) {
-    out.clear();
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+// anything else stays. No escape gives more than it takes, so the text is decoded where it
+// stands, from its first backslash on.
+void decodeEscapesInPlace(std::string& text, bool version21) {
+    const std::size_t first = text.find('\\');
+    if (first == std::string::npos)
+        return;
+    const std::size_t size = text.size();
+    std::size_t kept = first;
+    for (std::size_t i = first; i < size; ++i) {
+        const char next = i + 1 < size ? text[i + 1] : '\0';
         if (text[i] != '\\' || (version21 && next != ';')) {
-            out.push_back(text[i]);
+            text[kept++] = text[i];
         } else if (next == 'n' || next == 'N') {
-            out.push_back(' ');
+            text[kept++] = ' ';
             ++i;
         } else if (next == ',' || next == ';' || next == '\\') {
-            out.push_back(next);
+            text[kept++] = next;
             ++i;
         } else {
-            out.push_back('\\');
+            text[kept++] = '\\';
         }
     }
+    text.resize(kept);
 }
 
 } // namespace
@@ -88,27 +170,17 @@ std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
     return out;
 }
 
-// A value without quoted-printable is walked once for its backslashes and CRs; escapes neither
-// make nor take a CR, so the count holds for the decoded text.
+// Escapes neither make nor take a CR, so the count taken before them holds for the decoded
+// text.
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
-    if (coding.quotedPrintable) {
-        std::string text = decodeQuotedPrintable(raw, coding.charset);
-        if (text.find('\\') == std::string::npos)
-            out = std::move(text);
-        else
-            decodeEscapesInto(out, text, coding.version21);
-        return UncountedCRs;
-    }
     std::size_t crs = 0;
-    bool escaped = false;
-    for (const char c : raw) {
-        crs += c == '\r' ? 1 : 0;
-        escaped = escaped || c == '\\';
-    }
-    if (escaped)
-        decodeEscapesInto(out, raw, coding.version21);
-    else
+    if (coding.quotedPrintable) {
+        crs = decodeQuotedPrintableInto(out, raw, TextDecoding::charsetNamed(coding.charset));
+    } else {
         out.assign(raw);
+        crs = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\r'));
+    }
+    decodeEscapesInPlace(out, coding.version21);
     return crs;
 }
 

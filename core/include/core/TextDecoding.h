@@ -17,11 +17,14 @@ std::string decodeFileBytes(std::string bytes);
 std::optional<std::string> decodedFileBytes(std::string_view bytes);
 
 std::string windows1252ToUtf8(std::string_view bytes);
-std::string latin1ToUtf8(std::string_view bytes);
-// Bytes in a named character set (any letter case): ISO-8859-1 and Windows-1252 by their
-// common names; UTF-8 and every other name are read as UTF-8, or as Windows-1252 where they
-// are not valid UTF-8, so no byte is lost.
-std::string charsetToUtf8(std::string_view bytes, std::string_view charset);
+
+// The character sets a value's escaped bytes are read in.
+enum class Charset { Utf8, Latin1, Windows1252 };
+// The set a name stands for (any letter case): ISO-8859-1 and Windows-1252 by their common
+// names; UTF-8 and every other name are UTF-8.
+Charset charsetNamed(std::string_view name);
+// One byte of Latin-1 or Windows-1252 (any other set is read as Latin-1) as its code point.
+char32_t codePointOf(unsigned char byte, Charset charset);
 // Odd trailing bytes and unpaired surrogates become U+FFFD.
 std::string utf16leToUtf8(std::string_view bytes);
 

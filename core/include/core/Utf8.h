@@ -29,5 +29,7 @@ std::size_t wholeCharactersLength(std::string_view text);
 std::size_t characterCount(std::string_view text);
 // Appends the code point's UTF-8 form (code points up to U+10FFFF).
 void append(std::string& out, char32_t code);
+// Writes that form at `out`, which has room for four bytes; returns how many it took.
+std::size_t encode(char32_t code, char* out);
 
 } // namespace cardpress::utf8

@@ -1,7 +1,8 @@
 #include "ValueDecoding.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "VcfText.h"
 #include "core/TextDecoding.h"
@@ -37,6 +38,41 @@ int escapedByte(std::string_view raw, std::size_t pos) {
     return high >= 0 && low >= 0 ? high * 16 + low : -1;
 }
 
+// What a decoding needs to know of a text besides its bytes.
+struct TextScan {
+    std::size_t crs = 0;
+    bool backslash = false;
+};
+
+// The high bit of every byte of `word` that equals `c`, and no other bit.
+std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t x = word ^ (0x0101010101010101u * static_cast<unsigned char>(c));
+    return ~(((x & Low7) + Low7) | x | Low7);
+}
+
+// A plain value's CRs and backslashes, looked for eight bytes at a time: every value of every
+// line is walked this way, and most hold at most the CR that ended their line.
+TextScan scanPlainValue(std::string_view raw) {
+    TextScan scan;
+    std::uint64_t backslashes = 0;
+    std::size_t pos = 0;
+    for (; pos + 8 <= raw.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, raw.data() + pos, sizeof word);
+        // CRs are few: one step per CR beats a population count the processor may lack.
+        for (std::uint64_t crs = bytesEqualTo(word, '\r'); crs != 0; crs &= crs - 1)
+            ++scan.crs;
+        backslashes |= bytesEqualTo(word, '\\');
+    }
+    for (; pos < raw.size(); ++pos) {
+        scan.crs += raw[pos] == '\r' ? 1 : 0;
+        backslashes |= raw[pos] == '\\' ? 1 : 0;
+    }
+    scan.backslash = backslashes != 0;
+    return scan;
+}
+
 // Writes a quoted-printable value's decoded text over a buffer as long as the value: an escape
 // gives at most three bytes for its three characters in any character set, and a character
 // written as it is gives itself, so the text never outgrows the value.
@@ -47,11 +83,13 @@ public:
 
     std::size_t size() const { return m_size; }
     std::size_t crCount() const { return m_crs; }
+    bool holdsBackslash() const { return m_backslash; }
 
     // A character written as it is; it ends the run of escaped bytes before it.
     void putCharacter(char c) {
         endRun();
         m_crs += c == '\r' ? 1 : 0;
+        m_backslash = m_backslash || c == '\\';
         m_out[m_size++] = c;
     }
 
@@ -62,6 +100,7 @@ public:
             m_inRun = true;
             m_runStart = m_size;
         }
+        m_backslash = m_backslash || byte == '\\';
         const bool afterCR = m_afterCR;
         m_afterCR = byte == '\r';
         if (byte == '\n' && afterCR)
@@ -102,6 +141,7 @@ private:
     TextDecoding::Charset m_charset;
     std::size_t m_size = 0;
     std::size_t m_crs = 0;
+    bool m_backslash = false;
     // The escaped bytes since the last character written as it is.
     bool m_inRun = false;
     std::size_t m_runStart = 0;
@@ -111,10 +151,10 @@ private:
 
 // Escaped bytes are gathered into runs and each run is read in the value's character set;
 // characters written as they are stay as they are. A "=" that starts no escape stays, except
-// one that ends the value, which is a soft line break with nothing after it. Returns how many
-// CRs the text holds: the ones written as they are, since decoded ones became blanks.
-std::size_t decodeQuotedPrintableInto(std::string& out, std::string_view raw,
-                                      TextDecoding::Charset charset) {
+// one that ends the value, which is a soft line break with nothing after it. The CRs the text
+// holds are the ones written as they are, since decoded ones became blanks.
+TextScan decodeQuotedPrintableInto(std::string& out, std::string_view raw,
+                                   TextDecoding::Charset charset) {
     out.resize(raw.size());
     QuotedPrintableWriter writer(out.data(), charset);
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -133,7 +173,7 @@ std::size_t decodeQuotedPrintableInto(std::string& out, std::string_view raw,
     }
     writer.endRun();
     out.resize(writer.size());
-    return writer.crCount();
+    return {.crs = writer.crCount(), .backslash = writer.holdsBackslash()};
 }
 
 // \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before
@@ -173,15 +213,16 @@ std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
 // Escapes neither make nor take a CR, so the count taken before them holds for the decoded
 // text.
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
-    std::size_t crs = 0;
+    TextScan scan;
     if (coding.quotedPrintable) {
-        crs = decodeQuotedPrintableInto(out, raw, TextDecoding::charsetNamed(coding.charset));
+        scan = decodeQuotedPrintableInto(out, raw, TextDecoding::charsetNamed(coding.charset));
     } else {
+        scan = scanPlainValue(raw);
         out.assign(raw);
-        crs = static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\r'));
     }
-    decodeEscapesInPlace(out, coding.version21);
-    return crs;
+    if (scan.backslash)
+        decodeEscapesInPlace(out, coding.version21);
+    return scan.crs;
 }
 
 void decodeWithoutCRInto(std::string& field, std::string_view raw, const ValueCoding& coding) {

@@ -204,12 +204,6 @@ void decodeEscapesInPlace(std::string& text, bool version21) {
 
 } // namespace
 
-std::string decodeValue(std::string_view raw, const ValueCoding& coding) {
-    std::string out;
-    decodeValueInto(out, raw, coding);
-    return out;
-}
-
 // Escapes neither make nor take a CR, so the count taken before them holds for the decoded
 // text.
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {

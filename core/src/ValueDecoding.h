@@ -18,12 +18,10 @@ struct ValueCoding {
     bool version21 = false;
 };
 
-// A raw value, or one component of it, as text: quoted-printable decoded in its character set,
-// then escapes decoded. A decoded line break becomes one blank, since every field of a contact
-// shows on one line.
-std::string decodeValue(std::string_view raw, const ValueCoding& coding);
-// The same written over `out`, so a value is decoded straight into the field that keeps it.
-// Returns how many CRs `out` holds, or UncountedCRs when the decoding did not count them.
+// A raw value, or one component of it, as text written over `out`, so a value is decoded
+// straight into the field that keeps it: quoted-printable decoded in its character set, then
+// escapes decoded. A decoded line break becomes one blank, since every field of a contact shows
+// on one line. Returns how many CRs `out` holds.
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding);
 
 // Decoded over `field` with its CRs removed; the second also trims its spaces (`clean`).

@@ -159,19 +159,6 @@ std::string_view firstPart(std::string_view text, char separator) {
     return text.substr(0, text.find(separator));
 }
 
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t begin = 0;
-    for (std::size_t pos = text.find(from); pos != std::string_view::npos;
-         pos = text.find(from, begin)) {
-        out.append(text.substr(begin, pos - begin)).append(to);
-        begin = pos + from.size();
-    }
-    out.append(text.substr(begin));
-    return out;
-}
-
 std::optional<LineParts> splitLine(std::string_view line) {
     std::size_t semicolon = std::string_view::npos;
     bool holdsQ = false;

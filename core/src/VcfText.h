@@ -31,7 +31,6 @@ bool containsNoCase(std::string_view text, std::string_view upperNeedle);
 std::size_t findNoCase(std::string_view text, std::string_view upperNeedle, std::size_t from = 0);
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix);
 std::string_view firstPart(std::string_view text, char separator);
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // One line split at its first colon: the name before it and everything after it (for values
 // that themselves hold colons, like web addresses), with what the walk over the name saw on

@@ -40,48 +40,67 @@ bool listsItem(std::string_view values, std::string_view upperItem) {
     }
 }
 
+bool keyedAndListing(const Parameter& parameter, std::string_view upperKey,
+                     std::string_view upperItem) {
+    return equalsNoCase(parameter.key, upperKey) && listsItem(parameter.value, upperItem);
+}
+
+// ENCODING=QUOTED-PRINTABLE, or QUOTED-PRINTABLE bare as 2.1 writes it.
+bool declaresQuotedPrintable(const Parameter& parameter) {
+    return keyedAndListing(parameter, "ENCODING", "QUOTED-PRINTABLE") ||
+           keyedAndListing(parameter, "", "QUOTED-PRINTABLE");
+}
+
 } // namespace
+
+std::optional<Parameter> ParameterWalk::next() {
+    while (m_pos <= m_name.size()) {
+        const std::size_t pos = m_pos++;
+        const bool end = pos == m_name.size();
+        if (!end && m_name[pos] == '"') {
+            m_quoted = !m_quoted;
+            continue;
+        }
+        if (!end && (m_name[pos] != ';' || m_quoted))
+            continue;
+        const std::size_t start = m_start;
+        m_start = pos + 1;
+        if (start != std::string_view::npos && pos > start)
+            return parameterFrom(m_name.substr(start, pos - start));
+    }
+    return std::nullopt;
+}
 
 std::vector<Parameter> parametersOf(std::string_view name) {
     std::vector<Parameter> parameters;
-    bool quoted = false;
-    std::size_t start = std::string_view::npos; // of the parameter being read
-    for (std::size_t pos = 0; pos <= name.size(); ++pos) {
-        const bool end = pos == name.size();
-        if (!end && name[pos] == '"') {
-            quoted = !quoted;
-            continue;
-        }
-        if (!end && (name[pos] != ';' || quoted))
-            continue;
-        if (start != std::string_view::npos && pos > start)
-            parameters.push_back(parameterFrom(name.substr(start, pos - start)));
-        start = pos + 1;
-    }
+    ParameterWalk walk(name);
+    while (const std::optional<Parameter> parameter = walk.next())
+        parameters.push_back(*parameter);
     return parameters;
 }
 
-bool hasParameter(const std::vector<Parameter>& parameters, std::string_view upperKey,
-                  std::string_view upperItem) {
+bool isQuotedPrintable(const std::vector<Parameter>& parameters) {
     for (const Parameter& parameter : parameters) {
-        if (equalsNoCase(parameter.key, upperKey) && listsItem(parameter.value, upperItem))
+        if (declaresQuotedPrintable(parameter))
             return true;
     }
     return false;
 }
 
-std::string_view parameterValue(const std::vector<Parameter>& parameters,
-                                std::string_view upperKey) {
-    for (const Parameter& parameter : parameters) {
-        if (equalsNoCase(parameter.key, upperKey))
-            return parameter.value;
+DeclaredCoding declaredCoding(std::string_view name) {
+    DeclaredCoding declared;
+    bool charsetSeen = false;
+    ParameterWalk walk(name);
+    while (const std::optional<Parameter> parameter = walk.next()) {
+        declared.quotedPrintable = declared.quotedPrintable || declaresQuotedPrintable(*parameter);
+        if (!charsetSeen && equalsNoCase(parameter->key, "CHARSET")) {
+            charsetSeen = true;
+            declared.charset = parameter->value;
+        }
     }
-    return {};
-}
-
-bool isQuotedPrintable(const std::vector<Parameter>& parameters) {
-    return hasParameter(parameters, "ENCODING", "QUOTED-PRINTABLE") ||
-           hasParameter(parameters, "", "QUOTED-PRINTABLE");
+    if (!declared.quotedPrintable)
+        declared.charset = {};
+    return declared;
 }
 
 } // namespace vcf

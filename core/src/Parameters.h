@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,16 +20,31 @@ struct Parameter {
 // PREF), split at ";" outside double quotes.
 std::vector<Parameter> parametersOf(std::string_view name);
 
-// Whether a parameter, keyed `upperKey` (or bare when the key is empty), lists `upperItem`
-// among its comma-separated values, in any letter case.
-bool hasParameter(const std::vector<Parameter>& parameters, std::string_view upperKey,
-                  std::string_view upperItem);
+// The same one at a time, for a question that needs no list of them.
+class ParameterWalk {
+public:
+    explicit ParameterWalk(std::string_view name) : m_name(name) {}
 
-// The value of the first parameter keyed `upperKey`, empty when there is none.
-std::string_view parameterValue(const std::vector<Parameter>& parameters,
-                                std::string_view upperKey);
+    // The next parameter, nullopt after the last.
+    std::optional<Parameter> next();
+
+private:
+    std::string_view m_name;
+    std::size_t m_pos = 0;
+    // Where the piece being read starts; the first piece is the property's own name.
+    std::size_t m_start = std::string_view::npos;
+    bool m_quoted = false;
+};
 
 bool isQuotedPrintable(const std::vector<Parameter>& parameters);
+
+// How a name declares its value written, in one walk over its parameters: the character set is
+// the first CHARSET's value, and is kept for a quoted-printable value only.
+struct DeclaredCoding {
+    bool quotedPrintable = false;
+    std::string_view charset;
+};
+DeclaredCoding declaredCoding(std::string_view name);
 
 } // namespace vcf
 

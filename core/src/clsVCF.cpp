@@ -40,14 +40,14 @@ std::string_view trimBlanksAndLineEnds(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Only a name that spells the encoding out is worth splitting into parameters.
+// Only a name that holds a Q can declare quoted-printable, so only such a name is walked.
 vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
     vcf::ValueCoding coding;
     coding.version21 = version21;
-    if (parts.nameHoldsQ && vcf::containsNoCase(parts.name, "QUOTED-PRINTABLE")) {
-        const std::vector<vcf::Parameter> parameters = vcf::parametersOf(parts.name);
-        coding.quotedPrintable = vcf::isQuotedPrintable(parameters);
-        coding.charset = vcf::parameterValue(parameters, "CHARSET");
+    if (parts.nameHoldsQ) {
+        const vcf::DeclaredCoding declared = vcf::declaredCoding(parts.name);
+        coding.quotedPrintable = declared.quotedPrintable;
+        coding.charset = declared.charset;
     }
     return coding;
 }

@@ -8,11 +8,18 @@ namespace vcf {
 
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Parameters are short: a plain walk from either end beats a search for a set of characters.
 std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::size_t first = 0, end = text.size();
+    while (first < end && isBlank(text[first]))
+        ++first;
+    while (end > first && isBlank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
 }
 
 std::string_view unquoted(std::string_view value) {
@@ -53,21 +60,29 @@ bool declaresQuotedPrintable(const Parameter& parameter) {
 
 } // namespace
 
+// The walk's place is kept in locals while it moves, and stored when it stops.
 std::optional<Parameter> ParameterWalk::next() {
-    while (m_pos <= m_name.size()) {
-        const std::size_t pos = m_pos++;
-        const bool end = pos == m_name.size();
-        if (!end && m_name[pos] == '"') {
-            m_quoted = !m_quoted;
-            continue;
+    const std::size_t size = m_name.size();
+    std::size_t start = m_start;
+    bool quoted = m_quoted;
+    for (std::size_t pos = m_pos; pos <= size; ++pos) {
+        if (pos < size) {
+            const char c = m_name[pos];
+            if (c == '"')
+                quoted = !quoted;
+            if (c != ';' || quoted)
+                continue;
         }
-        if (!end && (m_name[pos] != ';' || m_quoted))
-            continue;
-        const std::size_t start = m_start;
-        m_start = pos + 1;
-        if (start != std::string_view::npos && pos > start)
-            return parameterFrom(m_name.substr(start, pos - start));
+        const std::size_t begin = start;
+        start = pos + 1;
+        if (begin != std::string_view::npos && pos > begin) {
+            m_pos = pos + 1;
+            m_start = start;
+            m_quoted = quoted;
+            return parameterFrom(m_name.substr(begin, pos - begin));
+        }
     }
+    m_pos = size + 1;
     return std::nullopt;
 }
 

@@ -209,7 +209,7 @@ void decodeEscapesInPlace(std::string& text, bool version21) {
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
     TextScan scan;
     if (coding.quotedPrintable) {
-        scan = decodeQuotedPrintableInto(out, raw, TextDecoding::charsetNamed(coding.charset));
+        scan = decodeQuotedPrintableInto(out, raw, coding.charset);
     } else {
         scan = scanPlainValue(raw);
         out.assign(raw);

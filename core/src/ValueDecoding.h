@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextDecoding.h"
+
 namespace cardpress {
 
 namespace vcf {
@@ -12,8 +14,8 @@ namespace vcf {
 // How one property's value is written.
 struct ValueCoding {
     bool quotedPrintable = false;
-    // The character set of quoted-printable bytes; UTF-8 when empty.
-    std::string_view charset;
+    // The character set of quoted-printable bytes, named once for the whole line.
+    TextDecoding::Charset charset = TextDecoding::Charset::Utf8;
     // 2.1 knows only the escaped ";" of compound values; later versions also \, \\ \n \N.
     bool version21 = false;
 };

@@ -11,6 +11,7 @@
 #include "TelephoneRule.h"
 #include "ValueDecoding.h"
 #include "VcfText.h"
+#include "core/TextDecoding.h"
 #include "core/VcfContacts.h"
 
 namespace cardpress {
@@ -47,7 +48,7 @@ vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
     if (parts.nameHoldsQ) {
         const vcf::DeclaredCoding declared = vcf::declaredCoding(parts.name);
         coding.quotedPrintable = declared.quotedPrintable;
-        coding.charset = declared.charset;
+        coding.charset = TextDecoding::charsetNamed(declared.charset);
     }
     return coding;
 }

@@ -1,5 +1,8 @@
 #include "Parameters.h"
 
+#include <algorithm>
+
+#include "ByteWords.h"
 #include "VcfText.h"
 
 namespace cardpress {
@@ -60,19 +63,18 @@ bool declaresQuotedPrintable(const Parameter& parameter) {
 
 } // namespace
 
-// The walk's place is kept in locals while it moves, and stored when it stops.
+// The walk goes from one ";" or double quote to the next; its place is kept in locals while it
+// moves, and stored when it stops.
 std::optional<Parameter> ParameterWalk::next() {
     const std::size_t size = m_name.size();
     std::size_t start = m_start;
     bool quoted = m_quoted;
     for (std::size_t pos = m_pos; pos <= size; ++pos) {
-        if (pos < size) {
-            const char c = m_name[pos];
-            if (c == '"')
-                quoted = !quoted;
-            if (c != ';' || quoted)
-                continue;
-        }
+        pos = std::min(findEither(m_name, ';', '"', pos), size);
+        if (pos < size && m_name[pos] == '"')
+            quoted = !quoted;
+        if (pos < size && (m_name[pos] != ';' || quoted))
+            continue;
         const std::size_t begin = start;
         start = pos + 1;
         if (begin != std::string_view::npos && pos > begin) {

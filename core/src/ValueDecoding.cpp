@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
+#include "ByteWords.h"
 #include "VcfText.h"
 #include "core/TextDecoding.h"
 #include "core/Utf8.h"
@@ -44,13 +44,6 @@ struct TextScan {
     bool backslash = false;
 };
 
-// The high bit of every byte of `word` that equals `c`, and no other bit.
-std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
-    const std::uint64_t x = word ^ (0x0101010101010101u * static_cast<unsigned char>(c));
-    return ~(((x & Low7) + Low7) | x | Low7);
-}
-
 // A plain value's CRs and backslashes, looked for eight bytes at a time: every value of every
 // line is walked this way, and most hold at most the CR that ended their line.
 TextScan scanPlainValue(std::string_view raw) {
@@ -58,8 +51,7 @@ TextScan scanPlainValue(std::string_view raw) {
     std::uint64_t backslashes = 0;
     std::size_t pos = 0;
     for (; pos + 8 <= raw.size(); pos += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, raw.data() + pos, sizeof word);
+        const std::uint64_t word = wordAt(raw, pos);
         // CRs are few: one step per CR beats a population count the processor may lack.
         for (std::uint64_t crs = bytesEqualTo(word, '\r'); crs != 0; crs &= crs - 1)
             ++scan.crs;
@@ -231,12 +223,13 @@ std::size_t splitComponents(std::string_view raw, const ValueCoding& coding,
                             std::span<std::string_view> parts) {
     std::size_t count = 0;
     std::size_t begin = 0;
-    for (std::size_t pos = 0; pos < raw.size() && count < parts.size(); ++pos) {
-        const char c = raw[pos];
-        if (c == '\\') {
+    for (std::size_t pos = findEither(raw, '\\', ';');
+         pos != std::string_view::npos && count < parts.size();
+         pos = findEither(raw, '\\', ';', pos + 1)) {
+        if (raw[pos] == '\\') {
             if (pos + 1 < raw.size() && (!coding.version21 || raw[pos + 1] == ';'))
                 ++pos;
-        } else if (c == ';') {
+        } else {
             parts[count++] = raw.substr(begin, pos - begin);
             begin = pos + 1;
         }

@@ -17,9 +17,16 @@ PropertyKind kindIfNamed(std::string_view upper, std::string_view name, Property
     return upper == name ? kind : PropertyKind::Other;
 }
 
-// The names a rule takes exactly, told apart by their first letter.
+// The names a rule takes exactly, told apart by their first letter. The held names written
+// alone are among them, so the usual lines need no search for them.
 PropertyKind exactKind(std::string_view upper) {
     switch (upper.front()) {
+    case 'E':
+        return kindIfNamed(upper, "EMAIL", PropertyKind::Email);
+    case 'U':
+        return kindIfNamed(upper, "URL", PropertyKind::Url);
+    case 'A':
+        return kindIfNamed(upper, "ADR", PropertyKind::Address);
     case 'V':
         return kindIfNamed(upper, "VERSION", PropertyKind::Version);
     case 'P':
@@ -33,6 +40,8 @@ PropertyKind exactKind(std::string_view upper) {
     case 'B':
         return kindIfNamed(upper, "BDAY", PropertyKind::Birthday);
     case 'T':
+        if (upper == "TEL")
+            return PropertyKind::Telephone;
         return kindIfNamed(upper, "TITLE", PropertyKind::Title);
     case 'R':
         return kindIfNamed(upper, "ROLE", PropertyKind::Role);

@@ -1,15 +1,33 @@
 #include "TelephoneRule.h"
 
+#include <array>
+
 #include "VcfText.h"
 
 namespace cardpress {
 
 namespace vcf {
 
+namespace {
+
+// The first letters of the marks, in either case: the walk passes every other byte by.
+constexpr std::array<bool, 256> makeMarkLetters() {
+    std::array<bool, 256> letters{};
+    for (const char c : {'F', 'C', 'P', 'W', 'f', 'c', 'p', 'w'})
+        letters[static_cast<unsigned char>(c)] = true;
+    return letters;
+}
+
+constexpr std::array<bool, 256> MarkLetters = makeMarkLetters();
+
+} // namespace
+
 // One walk over the name notes every mark it holds; the marks then decide in their order.
 TelephoneKind classifyTelephone(std::string_view name) {
     bool mobile = false, pager = false, business = false;
     for (std::size_t pos = 0; pos < name.size(); ++pos) {
+        if (!MarkLetters[static_cast<unsigned char>(name[pos])])
+            continue;
         const std::string_view rest = name.substr(pos);
         switch (upperChar(name[pos])) {
         case 'F':

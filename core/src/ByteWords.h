@@ -27,6 +27,16 @@ inline std::uint64_t bytesEqualTo(std::uint64_t word, char c) {
     return ~(((x & Low7) + Low7) | x | Low7);
 }
 
+// The word with its ASCII small letters made capitals, every other byte as it is.
+inline std::uint64_t upperAsciiWord(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    const std::uint64_t low7 = word & (0x7F * Ones);
+    const std::uint64_t fromA = low7 + (0x80 - 'a') * Ones;       // high bit: at least 'a'
+    const std::uint64_t beyondZ = low7 + (0x80 - 'z' - 1) * Ones; // high bit: beyond 'z'
+    const std::uint64_t small = fromA & ~beyondZ & ~word & (0x80 * Ones);
+    return word - (small >> 2);
+}
+
 // Which byte of its word the first marked high bit belongs to.
 inline std::size_t firstMarkedByte(std::uint64_t marks) {
     const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)

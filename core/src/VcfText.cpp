@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ByteWords.h"
+
 namespace cardpress {
 
 namespace vcf {
@@ -108,9 +110,17 @@ std::string upperAscii(std::string_view text) {
     return out;
 }
 
+// Names and markers are compared eight bytes at a time, the few left over one at a time.
 bool equalsNoCase(std::string_view text, std::string_view upperText) {
-    return text.size() == upperText.size() &&
-           std::equal(text.begin(), text.end(), upperText.begin(), sameLetter);
+    if (text.size() != upperText.size())
+        return false;
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        if (upperAsciiWord(wordAt(text, pos)) != wordAt(upperText, pos))
+            return false;
+    }
+    return std::equal(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                      upperText.begin() + static_cast<std::ptrdiff_t>(pos), sameLetter);
 }
 
 bool containsNoCase(std::string_view text, std::string_view upperNeedle) {

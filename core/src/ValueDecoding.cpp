@@ -65,95 +65,68 @@ TextScan scanPlainValue(std::string_view raw) {
     return scan;
 }
 
-// Writes a quoted-printable value's decoded text over a buffer as long as the value: an escape
-// gives at most three bytes for its three characters in any character set, and a character
-// written as it is gives itself, so the text never outgrows the value.
-class QuotedPrintableWriter {
-public:
-    QuotedPrintableWriter(char* out, TextDecoding::Charset charset)
-        : m_out(out), m_charset(charset) {}
+// Where no run of escaped bytes is being written.
+constexpr std::size_t NoRun = std::string::npos;
 
-    std::size_t size() const { return m_size; }
-    std::size_t crCount() const { return m_crs; }
-    bool holdsBackslash() const { return m_backslash; }
-
-    // A character written as it is; it ends the run of escaped bytes before it.
-    void putCharacter(char c) {
-        endRun();
-        m_crs += c == '\r' ? 1 : 0;
-        m_backslash = m_backslash || c == '\\';
-        m_out[m_size++] = c;
+// One escaped byte other than a line break, read in the value's character set and written at
+// `size`; returns where the text now ends. UTF-8 bytes are written as they are, to be checked
+// once their run is whole.
+std::size_t putEscapedByte(char* text, std::size_t size, unsigned char byte,
+                           TextDecoding::Charset charset) {
+    if (byte < 0x80 || charset == TextDecoding::Charset::Utf8) {
+        text[size] = static_cast<char>(byte);
+        return size + 1;
     }
+    return size + utf8::encode(TextDecoding::codePointOf(byte, charset), text + size);
+}
 
-    // An escaped byte, read in the value's character set. A decoded line break becomes one
-    // blank, CR LF together too.
-    void putEscapedByte(unsigned char byte) {
-        if (!m_inRun) {
-            m_inRun = true;
-            m_runStart = m_size;
-        }
-        m_backslash = m_backslash || byte == '\\';
-        const bool afterCR = m_afterCR;
-        m_afterCR = byte == '\r';
-        if (byte == '\n' && afterCR)
-            return;
-        if (byte == '\r' || byte == '\n') {
-            m_out[m_size++] = ' ';
-        } else if (byte < 0x80 || m_charset == TextDecoding::Charset::Utf8) {
-            m_runHigh = m_runHigh || byte >= 0x80;
-            m_out[m_size++] = static_cast<char>(byte);
-        } else {
-            m_size += utf8::encode(TextDecoding::codePointOf(byte, m_charset), m_out + m_size);
-        }
-    }
-
-    // UTF-8 bytes are checked once their run is whole: a run that is not valid UTF-8 is read as
-    // Windows-1252 instead, so no byte is lost.
-    void endRun() {
-        if (!m_inRun)
-            return;
-        m_inRun = false;
-        m_afterCR = false;
-        if (!m_runHigh)
-            return;
-        m_runHigh = false;
-        const std::string_view run(m_out + m_runStart, m_size - m_runStart);
-        if (utf8::isValid(run))
-            return;
-        const std::string bytes(run);
-        m_size = m_runStart;
-        for (const char c : bytes)
-            m_size += utf8::encode(TextDecoding::codePointOf(static_cast<unsigned char>(c),
-                                                             TextDecoding::Charset::Windows1252),
-                                   m_out + m_size);
-    }
-
-private:
-    char* m_out;
-    TextDecoding::Charset m_charset;
-    std::size_t m_size = 0;
-    std::size_t m_crs = 0;
-    bool m_backslash = false;
-    // The escaped bytes since the last character written as it is.
-    bool m_inRun = false;
-    std::size_t m_runStart = 0;
-    bool m_runHigh = false; // whether the run holds a byte beyond ASCII, in UTF-8
-    bool m_afterCR = false;
-};
+// A whole run of escaped bytes, written at [start, end): a UTF-8 run that is not valid UTF-8
+// is read as Windows-1252 instead, so no byte is lost. Returns where the run now ends.
+std::size_t finishRun(char* text, std::size_t start, std::size_t end, bool checkUtf8) {
+    if (!checkUtf8 || utf8::isValid(std::string_view(text + start, end - start)))
+        return end;
+    const std::string bytes(text + start, end - start);
+    std::size_t size = start;
+    for (const char c : bytes)
+        size += utf8::encode(TextDecoding::codePointOf(static_cast<unsigned char>(c),
+                                                       TextDecoding::Charset::Windows1252),
+                             text + size);
+    return size;
+}
 
 // Escaped bytes are gathered into runs and each run is read in the value's character set;
-// characters written as they are stay as they are. A "=" that starts no escape stays, except
-// one that ends the value, which is a soft line break with nothing after it. The CRs the text
-// holds are the ones written as they are, since decoded ones became blanks.
+// characters written as they are stay as they are. A decoded line break becomes one blank, CR
+// LF together too. A "=" that starts no escape stays, except one that ends the value, which is
+// a soft line break with nothing after it. The CRs the text holds are the ones written as they
+// are, since decoded ones became blanks.
+//
+// The text is written over `out` made as long as the value: an escape gives at most three
+// bytes for its three characters in any character set, and a character written as it is gives
+// itself, so the text never outgrows the value. The walk keeps its state in locals, which the
+// bytes it writes cannot alias.
 TextScan decodeQuotedPrintableInto(std::string& out, std::string_view raw,
                                    TextDecoding::Charset charset) {
     out.resize(raw.size());
-    QuotedPrintableWriter writer(out.data(), charset);
+    char* const text = out.data();
+    TextScan scan;
+    std::size_t size = 0;
+    std::size_t runStart = NoRun;
+    bool runHigh = false; // whether the run holds a byte beyond ASCII, in UTF-8
+    bool afterCR = false;
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '=') {
-            const int byte = escapedByte(raw, i);
-            if (byte >= 0) {
-                writer.putEscapedByte(static_cast<unsigned char>(byte));
+        const char c = raw[i];
+        if (c == '=') {
+            const int escaped = escapedByte(raw, i);
+            if (escaped >= 0) {
+                const auto byte = static_cast<unsigned char>(escaped);
+                runStart = runStart == NoRun ? size : runStart;
+                scan.backslash = scan.backslash || byte == '\\';
+                runHigh = runHigh || (byte >= 0x80 && charset == TextDecoding::Charset::Utf8);
+                if (byte == '\r' || (byte == '\n' && !afterCR))
+                    text[size++] = ' ';
+                else if (byte != '\n')
+                    size = putEscapedByte(text, size, byte, charset);
+                afterCR = byte == '\r';
                 i += 2;
                 continue;
             }
@@ -161,11 +134,20 @@ TextScan decodeQuotedPrintableInto(std::string& out, std::string_view raw,
             if (rest.empty() || rest == "\r")
                 break;
         }
-        writer.putCharacter(raw[i]);
+        if (runStart != NoRun) {
+            size = finishRun(text, runStart, size, runHigh);
+            runStart = NoRun;
+            runHigh = false;
+            afterCR = false;
+        }
+        scan.crs += c == '\r' ? 1 : 0;
+        scan.backslash = scan.backslash || c == '\\';
+        text[size++] = c;
     }
-    writer.endRun();
-    out.resize(writer.size());
-    return {.crs = writer.crCount(), .backslash = writer.holdsBackslash()};
+    if (runStart != NoRun)
+        size = finishRun(text, runStart, size, runHigh);
+    out.resize(size);
+    return scan;
 }
 
 // \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before

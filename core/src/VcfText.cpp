@@ -17,13 +17,15 @@ constexpr auto sameLetter = [](char textChar, char upperLetter) {
     return (textChar >= 'a' && textChar <= 'z' ? textChar - 'a' + 'A' : textChar) == upperLetter;
 };
 
-// The first colon outside double quotes; npos when there is none.
+// The first colon outside double quotes; npos when there is none. Quoted parameter values
+// can be long (a label's whole address): the walk jumps from one quote or colon to the next.
 std::size_t quotedNameEnd(std::string_view line) {
     bool quoted = false;
-    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+    for (std::size_t pos = findEither(line, '"', ':'); pos != std::string_view::npos;
+         pos = findEither(line, '"', ':', pos + 1)) {
         if (line[pos] == '"')
             quoted = !quoted;
-        else if (line[pos] == ':' && !quoted)
+        else if (!quoted)
             return pos;
     }
     return std::string_view::npos;
@@ -45,7 +47,7 @@ std::optional<LineParts> splitQuotedLine(std::string_view line) {
     if (colon == std::string_view::npos)
         return std::nullopt;
     const std::string_view name = line.substr(0, colon);
-    const bool holdsQ = name.find_first_of("Qq") != std::string_view::npos;
+    const bool holdsQ = findEither(name, 'Q', 'q') != std::string_view::npos;
     return partsAt(line, colon, name.find(';'), holdsQ);
 }
 

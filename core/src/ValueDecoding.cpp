@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "ByteWords.h"
 #include "VcfText.h"
@@ -83,15 +84,12 @@ std::size_t putEscapedByte(char* text, std::size_t size, unsigned char byte,
 // A whole run of escaped bytes, written at [start, end): a UTF-8 run that is not valid UTF-8
 // is read as Windows-1252 instead, so no byte is lost. Returns where the run now ends.
 std::size_t finishRun(char* text, std::size_t start, std::size_t end, bool checkUtf8) {
-    if (!checkUtf8 || utf8::isValid(std::string_view(text + start, end - start)))
+    const std::string_view run(text + start, end - start);
+    if (!checkUtf8 || utf8::isValid(run))
         return end;
-    const std::string bytes(text + start, end - start);
-    std::size_t size = start;
-    for (const char c : bytes)
-        size += utf8::encode(TextDecoding::codePointOf(static_cast<unsigned char>(c),
-                                                       TextDecoding::Charset::Windows1252),
-                             text + size);
-    return size;
+    const std::string converted = TextDecoding::windows1252ToUtf8(run);
+    std::memcpy(text + start, converted.data(), converted.size());
+    return start + converted.size();
 }
 
 // Escaped bytes are gathered into runs and each run is read in the value's character set;

@@ -11,12 +11,6 @@ namespace vcf {
 
 namespace {
 
-// A lambda, not a function pointer, so the searches below compile to a plain loop: every
-// line of every card is tested this way.
-constexpr auto sameLetter = [](char textChar, char upperLetter) {
-    return (textChar >= 'a' && textChar <= 'z' ? textChar - 'a' + 'A' : textChar) == upperLetter;
-};
-
 // The first colon outside double quotes; npos when there is none. Quoted parameter values
 // can be long (a label's whole address): the walk jumps from one quote or colon to the next.
 std::size_t quotedNameEnd(std::string_view line) {
@@ -110,19 +104,6 @@ std::string upperAscii(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), upperChar);
     return out;
-}
-
-// Names and markers are compared eight bytes at a time, the few left over one at a time.
-bool equalsNoCase(std::string_view text, std::string_view upperText) {
-    if (text.size() != upperText.size())
-        return false;
-    std::size_t pos = 0;
-    for (; pos + 8 <= text.size(); pos += 8) {
-        if (upperAsciiWord(wordAt(text, pos)) != wordAt(upperText, pos))
-            return false;
-    }
-    return std::equal(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
-                      upperText.begin() + static_cast<std::ptrdiff_t>(pos), sameLetter);
 }
 
 bool containsNoCase(std::string_view text, std::string_view upperNeedle) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ByteWords.h"
+
 namespace cardpress {
 
 // Text helpers of the vCard line rules. Case-insensitive tests work on ASCII letters only.
@@ -24,7 +26,22 @@ void removeCRInPlace(std::string& text, std::size_t crCount = UncountedCRs);
 void trimSpacesInPlace(std::string& text);
 void cleanInPlace(std::string& text, std::size_t crCount = UncountedCRs);
 std::string upperAscii(std::string_view text);
-bool equalsNoCase(std::string_view text, std::string_view upperText);
+// Names and markers are compared eight bytes at a time, the few bytes left over one at a time.
+// Inline, since every line is compared so, mostly with short words that differ at once.
+inline bool equalsNoCase(std::string_view text, std::string_view upperText) {
+    if (text.size() != upperText.size())
+        return false;
+    std::size_t pos = 0;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        if (upperAsciiWord(wordAt(text, pos)) != wordAt(upperText, pos))
+            return false;
+    }
+    for (; pos < text.size(); ++pos) {
+        if (upperChar(text[pos]) != upperText[pos])
+            return false;
+    }
+    return true;
+}
 bool containsNoCase(std::string_view text, std::string_view upperNeedle);
 // Where the needle (in capitals) first occurs from `from` on, in any letter case; npos when
 // it does not.

@@ -38,7 +38,7 @@ bool LogicalLines::continuesAsQuotedPrintable(std::string_view line) {
     if (!m_quotedPrintable) {
         const std::optional<std::string_view> name = lineName(content);
         m_quotedPrintable = name && containsNoCase(*name, "QUOTED-PRINTABLE") &&
-                            isQuotedPrintable(parametersOf(*name));
+                            declaredCoding(*name).quotedPrintable;
     }
     return *m_quotedPrintable;
 }

@@ -96,14 +96,6 @@ std::vector<Parameter> parametersOf(std::string_view name) {
     return parameters;
 }
 
-bool isQuotedPrintable(const std::vector<Parameter>& parameters) {
-    for (const Parameter& parameter : parameters) {
-        if (declaresQuotedPrintable(parameter))
-            return true;
-    }
-    return false;
-}
-
 DeclaredCoding declaredCoding(std::string_view name) {
     DeclaredCoding declared;
     bool charsetSeen = false;

@@ -36,8 +36,6 @@ private:
     bool m_quoted = false;
 };
 
-bool isQuotedPrintable(const std::vector<Parameter>& parameters);
-
 // How a name declares its value written, in one walk over its parameters: the character set is
 // the first CHARSET's value, and is kept for a quoted-printable value only.
 struct DeclaredCoding {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,14 @@ inline std::size_t firstMarkedByte(std::uint64_t marks) {
     const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks)
                                                                : std::countl_zero(marks);
     return static_cast<std::size_t>(bit) / 8;
+}
+
+// A table marking the given bytes, for walks that pass every other byte by.
+constexpr std::array<bool, 256> byteSet(std::string_view bytes) {
+    std::array<bool, 256> set{};
+    for (const char c : bytes)
+        set[static_cast<unsigned char>(c)] = true;
+    return set;
 }
 
 // Where `a` or `b` first occurs from `from` on; npos when neither does.

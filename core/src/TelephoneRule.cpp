@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ByteWords.h"
 #include "VcfText.h"
 
 namespace cardpress {
@@ -11,14 +12,7 @@ namespace vcf {
 namespace {
 
 // The first letters of the marks, in either case: the walk passes every other byte by.
-constexpr std::array<bool, 256> makeMarkLetters() {
-    std::array<bool, 256> letters{};
-    for (const char c : {'F', 'C', 'P', 'W', 'f', 'c', 'p', 'w'})
-        letters[static_cast<unsigned char>(c)] = true;
-    return letters;
-}
-
-constexpr std::array<bool, 256> MarkLetters = makeMarkLetters();
+constexpr std::array<bool, 256> MarkLetters = byteSet("FCPWfcpw");
 
 } // namespace
 

@@ -46,14 +46,7 @@ std::optional<LineParts> splitQuotedLine(std::string_view line) {
 }
 
 // The bytes the walk over a name stops at; every other byte only moves it on.
-constexpr std::array<bool, 256> makeNameStops() {
-    std::array<bool, 256> stops{};
-    for (const char c : {':', '"', ';', 'Q', 'q'})
-        stops[static_cast<unsigned char>(c)] = true;
-    return stops;
-}
-
-constexpr std::array<bool, 256> NameStops = makeNameStops();
+constexpr std::array<bool, 256> NameStops = byteSet(":\";Qq");
 
 } // namespace
 

@@ -45,6 +45,8 @@ void installSandbox() {
     fs::permissions(runtime, fs::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Only the fonts the set-up installs, so pages come out the same on every machine.
+    setenv("FONTCONFIG_FILE", CARDPRESS_TEST_FONTCONFIG, 1);
     setenv("CARDPRESS_TESTING", "1", 1);
 }
 

@@ -3,7 +3,6 @@
 // user would see as an error report is fine; a crash, a hang or a sanitizer report is not.
 
 #include "core/AppError.h"
-#include "core/TextDecoding.h"
 #include "core/Utf8.h"
 #include "core/VcfContacts.h"
 
@@ -46,19 +45,29 @@ private:
     std::string m_path;
 };
 
+// Text inside the program is UTF-8, whichever decoding each line took.
+void checkIsText(const cardpress::clsVCF& contact) {
+    for (const std::string* field :
+         {&contact.FormattedName(), &contact.FirstName(), &contact.LastName(),
+          &contact.Organization(), &contact.Title(), &contact.Notes(), &contact.HomeAddress1(),
+          &contact.HomeCity(), &contact.Mobile()}) {
+        if (!cardpress::utf8::isValid(*field))
+            std::abort();
+    }
+    for (const std::string& email : contact.Emails()) {
+        if (!cardpress::utf8::isValid(email))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    // Text inside the program is UTF-8, whichever decoding the bytes took.
-    if (!cardpress::utf8::isValid(cardpress::TextDecoding::decodeFileBytes(bytes)))
-        std::abort();
-
     static MemoryFile file;
     try {
         const cardpress::VcfContacts contacts(file.hold(data, size));
         for (std::size_t index = 0; index < contacts.size(); ++index)
-            contacts.contact(index);
+            checkIsText(contacts.contact(index));
     } catch (const cardpress::AppError&) {
         // A read fault: reported to the user, the run goes on.
     }

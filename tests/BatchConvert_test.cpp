@@ -21,6 +21,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/TextCodecs.h"
 
 using namespace cardpress;
 
@@ -59,7 +60,8 @@ protected:
                                      .cursorPosition = cursorPosition,
                                      .clock = clock,
                                      .browser = *browser,
-                                     .fileMemory = *std::pmr::new_delete_resource()};
+                                     .fileMemory = *std::pmr::new_delete_resource(),
+                                     .charsets = cardpress::textCodecs()};
         const int status =
             BatchConvert::run(request, services, dialogs,
                               {stdoutText, showProgress ? &stderrText : nullptr}, stopSignal);

@@ -51,18 +51,18 @@ std::vector<std::string> pages(const ConversionHarness& h) {
 } // namespace
 
 TEST(FileContacts, ReadsEveryContactAndNamesAFileWithoutOne) {
-    testing_support::FakeDialogs dialogs;
+    ConversionHarness h;
+    const testing_support::FakeDialogs& dialogs = h.dialogs;
     std::vector<std::string> names;
     const auto collect = [&](const clsVCF& contact) {
         names.push_back(contact.FirstName());
     };
-    modVCF::forEachContact({}, dialogs, *std::pmr::new_delete_resource(),
-                           testing_support::fixturePath("three-cards.vcf"), collect);
+    modVCF::forEachContact({}, h.bundle, testing_support::fixturePath("three-cards.vcf"), collect);
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben", "Cy"}));
     EXPECT_TRUE(dialogs.records().empty());
 
     const std::string notes = testing_support::fixturePath("notes.txt");
-    modVCF::forEachContact({}, dialogs, *std::pmr::new_delete_resource(), notes, collect);
+    modVCF::forEachContact({}, h.bundle, notes, collect);
     EXPECT_EQ(names.size(), 3u);
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(dialogs.records()[0].text, notes + " holds no contact.");
@@ -76,12 +76,12 @@ TEST(FileContacts, AContactsPhotoFaultIsReportedAndTheContactStillConverts) {
     testing_support::writeFileBytes(
         path, "BEGIN:VCARD\r\nN:Lee;Ann\r\nPHOTO;ENCODING=b;TYPE=JPEG:T-E=\r\nEND:VCARD\r\n"
               "BEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n");
-    testing_support::FakeDialogs dialogs;
+    ConversionHarness h;
+    const testing_support::FakeDialogs& dialogs = h.dialogs;
     cardpress::Trap trap(
-        dialogs, {.location = "modVCF.ConvertVCFToOnePDF", .form = cardpress::ReportForm::Short});
+        h.dialogs, {.location = "modVCF.ConvertVCFToOnePDF", .form = cardpress::ReportForm::Short});
     std::vector<std::string> names;
-    modVCF::forEachContact(modVCF::Steps(trap, 110), dialogs, *std::pmr::new_delete_resource(),
-                           path,
+    modVCF::forEachContact(modVCF::Steps(trap, 110), h.bundle, path,
                            [&](const clsVCF& contact) { names.push_back(contact.FirstName()); });
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben"}));
     ASSERT_EQ(dialogs.texts().size(), 1u);

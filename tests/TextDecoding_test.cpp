@@ -1,6 +1,8 @@
 #include "core/TextDecoding.h"
 
 #include <gtest/gtest.h>
+
+#include "core/FileText.h"
 #include <string>
 
 using namespace cardpress;
@@ -19,8 +21,15 @@ void PrintTo(const DecodeCase& c, std::ostream* os) {
 
 class DecodeFileBytesTest : public ::testing::TestWithParam<DecodeCase> {};
 
+// The text of a line of the file that names no character set: UTF-16 is decoded with the whole
+// file, UTF-8 stays, anything else is read as Windows-1252.
+std::string lineText(const std::string& bytes) {
+    const FileText file = FileText::fromString(bytes);
+    return file.isUtf8() ? std::string(file.view()) : TextDecoding::windows1252ToUtf8(file.view());
+}
+
 TEST_P(DecodeFileBytesTest, GivesUtf8Text) {
-    EXPECT_EQ(TextDecoding::decodeFileBytes(GetParam().bytes), GetParam().text);
+    EXPECT_EQ(lineText(GetParam().bytes), GetParam().text);
 }
 
 const DecodeCase Cases[] = {

@@ -199,9 +199,9 @@ private:
     std::size_t m_largest = 0;
 };
 
-// A UTF-8 file is read where the memory given says, its contacts taken from those bytes for
-// as long as the file's contacts are read; a file in another encoding is decoded and its bytes
-// given back at once. Either way every contact reads the same as from the heap.
+// A file is read where the memory given says, its contacts taken from those bytes for as long
+// as the file's contacts are read, in UTF-8 or in another encoding, whose lines are decided one
+// by one. Either way every contact reads the same as from the heap.
 TEST(VcfContactsTest, AFileIsReadIntoTheMemoryGivenAndHeldWhileItsContactsAreRead) {
     const std::string cards = "BEGIN:VCARD\r\nN:L\xC3\xA9"
                               "e;Ann\r\nEND:VCARD\r\n"
@@ -215,7 +215,7 @@ TEST(VcfContactsTest, AFileIsReadIntoTheMemoryGivenAndHeldWhileItsContactsAreRea
                   "BEGIN:VCARD\r\nN:L\xE9"
                   "e;Ann\r\nEND:VCARD\r\n"
                   "BEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n",
-                  0}};
+                  1}};
     const std::vector<RecordFields> expected = contactsOf(writeFile(cards));
     ASSERT_EQ(expected.size(), 2u);
     for (const auto& file : files) {

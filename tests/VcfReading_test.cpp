@@ -109,15 +109,15 @@ TEST(VcfReadingTest, UnreadableFileIsPermissionDenied) {
     chmod(path.c_str(), 0600);
 }
 
-TEST(VcfReadingTest, InvalidUtf8IsReadAsWindows1252) {
+TEST(VcfReadingTest, ALineThatIsNotUtf8IsReadAsWindows1252) {
     const std::string path = makeTempDir("cp1252") + "/card.vcf";
     writeFileBytes(path, "N:M\xFCller;Jos\xE9\r\nEMAIL:caf\xC3\xA9@x.org\r\n");
     clsVCF record;
     record.setFilename(path);
     EXPECT_EQ(record.LastName(), "M\u00fcller");
     EXPECT_EQ(record.FirstName(), "Jos\u00e9");
-    // One invalid byte makes the whole file Windows-1252, valid sequences included.
-    EXPECT_EQ(record.Emails().at(0), "caf\u00c3\u00a9@x.org");
+    // The file's other lines stay UTF-8.
+    EXPECT_EQ(record.Emails().at(0), "caf\u00e9@x.org");
 }
 
 TEST(VcfReadingTest, OddLengthUtf16KeepsEveryWholeCharacter) {
@@ -173,7 +173,7 @@ TEST(VcfReadingAtScale, LineOfManyMegabytes) {
     record.setFilename(path);
     EXPECT_EQ(record.Notes().size(), (40u << 20) + 1);
     EXPECT_EQ(record.HomePhones().at(0), "5");
-    EXPECT_EQ(record.PhotoExtension(), ""); // the photo data has no end
+    EXPECT_EQ(record.Photo(), std::string(6 << 20, '\0'));
 }
 
 // Hostile shapes of a file must cost time in proportion to its size and never crash.
@@ -242,11 +242,11 @@ TEST(VcfReadingTest, BrokenQuotedPrintableAndParameterFloods) {
     EXPECT_EQ(record.HomePhones(), std::vector<std::string>{"5"});
 }
 
-// Photo data is cut from each header's first occurrence; many spellings of a header in front
-// of a long photo must not make every spelling decode the whole photo.
+// Each photo line's data is its own value with the data lines after it: many photo lines in
+// front of a long photo must not make each of them decode the whole photo.
 TEST(VcfReadingAtScale, ManySpellingsOfAPhotoHeaderStayLinear) {
     const std::string header = "PHOTO;VALUE=URL;TYPE=GIF";
-    const int spellings = 20001; // 4n + 1: the first line's data fails on a character
+    const int spellings = 20001;
     std::string text;
     for (int n = 0; n < spellings; ++n) {
         std::string spelling = header;
@@ -265,13 +265,7 @@ TEST(VcfReadingAtScale, ManySpellingsOfAPhotoHeaderStayLinear) {
     const std::string path = makeTempDir("spellings") + "/spellings.vcf";
     writeFileBytes(path, text);
     clsVCF record;
-    try {
-        record.setFilename(path);
-        ADD_FAILURE() << "no error raised";
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.number(), 2);
-        EXPECT_EQ(e.source(), "Base64Decode");
-    }
+    record.setFilename(path);
     EXPECT_EQ(record.Photo(), photo);
     EXPECT_EQ(record.PhotoExtension(), "jpg");
 }

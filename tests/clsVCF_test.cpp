@@ -90,7 +90,8 @@ TEST_P(LineRuleTest, GivesTheRecord) {
 }
 
 const LineCase NameCases[] = {
-    // N sets the given name wherever it stands; FN fills it only for a card without N.
+    // N gives both names wherever it stands; FN fills the first name only for a card without N,
+    // even where N holds no given name.
     {"FnAfterNKeepsTheGivenName",
      lines({"N:Doe;John", "FN:John Doe"}),
      {{"LastName", "Doe"}, {"FirstName", "John"}}},
@@ -98,19 +99,10 @@ const LineCase NameCases[] = {
      lines({"FN:John Doe", "N:Doe;John"}),
      {{"LastName", "Doe"}, {"FirstName", "John"}}},
     {"FnWithoutN", lines({"FN:John Doe"}), {{"FirstName", "John Doe"}}},
-    // An N that sets no given name neither stops FN nor clears what FN set.
-    {"SurnameOnlyNLeavesTheFirstName",
-     lines({"FN:John Doe", "N:Doe"}),
-     {{"FirstName", "John Doe"}, {"LastName", "Doe"}}},
-    {"FnAfterSurnameOnlyN",
-     lines({"N:Doe", "FN:John Doe"}),
-     {{"FirstName", "John Doe"}, {"LastName", "Doe"}}},
-    {"FnAfterNWithAnEmptyGivenName",
-     lines({"N:Doe;;;;", "FN:John Doe"}),
-     {{"FirstName", "John Doe"}, {"LastName", "Doe"}}},
-    {"NWithAnEmptyGivenNameAfterFn",
-     lines({"FN:John Doe", "N:Doe;;;;"}),
-     {{"FirstName", "John Doe"}, {"LastName", "Doe"}}},
+    {"SurnameOnlyNAfterFn", lines({"FN:John Doe", "N:Doe"}), {{"LastName", "Doe"}}},
+    {"FnAfterSurnameOnlyN", lines({"N:Doe", "FN:John Doe"}), {{"LastName", "Doe"}}},
+    {"FnAfterNWithAnEmptyGivenName", lines({"N:Doe;;;;", "FN:John Doe"}), {{"LastName", "Doe"}}},
+    {"NWithAnEmptyGivenNameAfterFn", lines({"FN:John Doe", "N:Doe;;;;"}), {{"LastName", "Doe"}}},
     {"FnWithParametersAfterN",
      lines({"N:Doe;John", "FN;CHARSET=UTF-8:John Doe"}),
      {{"LastName", "Doe"}, {"FirstName", "John"}}},
@@ -133,7 +125,19 @@ const LineCase PropertyCases[] = {
      {{"Organization", "Acme"}}},
     {"BareProperties",
      lines({"TITLE:Boss", "ROLE:Buyer", "NICKNAME:Jo", "BDAY:01-01T10:00"}),
-     {{"Title", "Boss"}, {"Role", "Buyer"}, {"Nickname", "Jo"}, {"Birthday", "01-01T10"}}},
+     {{"Title", "Boss"}, {"Role", "Buyer"}, {"Nickname", "Jo"}, {"Birthday", "01-01T10:00"}}},
+    // A value is everything after the colon that ends the name.
+    {"ValuesKeepTheirColons",
+     lines({"ORG:Time: 10:30 Corp", "TITLE:Lead: Ops", "FN:What? Inc: \"Quotes\"",
+            "EMAIL:a:b@x.org", "ADR:;;1 Main St: Rear;Town", "TEL;CELL:+1 555: 12",
+            "ORG;CHARSET=UTF-8:Acme: East;Sales"}),
+     {{"Organization", "Acme: East"},
+      {"Title", "Lead: Ops"},
+      {"FirstName", "What? Inc: \"Quotes\""},
+      {"Emails[0]", "a:b@x.org"},
+      {"HomeAddress1", "1 Main St: Rear"},
+      {"HomeCity", "Town"},
+      {"Mobile", "+1 555: 12"}}},
     {"PropertiesWithParameters",
      lines({"FN;CHARSET=UTF-8:John", "TITLE;CHARSET=UTF-8:Boss", "ROLE;X=1:Buyer",
             "NICKNAME;X=1:Jo", "BDAY;VALUE=DATE:2000-01-01"}),
@@ -242,7 +246,9 @@ const LineCase PhotoCases[] = {
     {"DataEndingBeforeEndOfCard",
      lines({"PHOTO:TWFu", "END:VCARD"}),
      {{"Photo", "Man"}, {"PhotoExtension", "jpg"}}},
-    {"DataWithoutAnEndChangesNothing", lines({"PHOTO:TWFu"}), {}},
+    {"DataRunsToTheEndOfTheText",
+     lines({"PHOTO:TWFu"}),
+     {{"Photo", "Man"}, {"PhotoExtension", "jpg"}}},
     {"GifHeaderGivesGif",
      lines({"PHOTO;VALUE=URL;TYPE=GIF:R0lG", "END:VCARD"}),
      {{"Photo", "GIF"}, {"PhotoExtension", "gif"}}},
@@ -252,13 +258,20 @@ const LineCase PhotoCases[] = {
     {"ParametersInAnotherOrderAreAPhotoToo",
      lines({"PHOTO;TYPE=JPEG;ENCODING=B:TWFu", "END:VCARD"}),
      {{"Photo", "Man"}, {"PhotoExtension", "jpg"}}},
-    {"EveryLineTakesTheFirstOccurrenceOfItsHeader",
+    {"APhotoIsItsOwnLinesData",
      lines({"NOTE:see PHOTO:TQ==", "PHOTO:TWFu", "END:VCARD"}),
-     {{"Notes", "see PHOTO:TQ=="}, {"Photo", "M"}, {"PhotoExtension", "jpg"}}},
-    {"TwoPadsLaterInTheFileWinOverOnePad",
+     {{"Notes", "see PHOTO:TQ=="}, {"Photo", "Man"}, {"PhotoExtension", "jpg"}}},
+    {"DataEndsAtTheNextProperty",
      lines({"PHOTO:TWE=", "NOTE:x=="}),
-     {{"Notes", "x=="}, {"PhotoExtension", "jpg"}},
-     BadCharacter},
+     {{"Notes", "x=="}, {"Photo", "Ma"}, {"PhotoExtension", "jpg"}}},
+    // An iPhone's data has no padding; a 2.1 writer may go on without indenting.
+    {"UnpaddedDataOnLinesOfTheirOwn",
+     lines({"PHOTO;ENCODING=b;TYPE=JPEG:TWFu", "TWFu", "N:Doe;Ann", "EMAIL:a@x.org=", "END:VCARD"}),
+     {{"Photo", "ManMan"},
+      {"PhotoExtension", "jpg"},
+      {"LastName", "Doe"},
+      {"FirstName", "Ann"},
+      {"Emails[0]", "a@x.org="}}},
     {"WrongLength", lines({"PHOTO:TWF", "END:VCARD"}), {{"PhotoExtension", "jpg"}}, BadBase64},
     // Data is decoded before it is counted: a wrong length is still the fault reported, even
     // where a bad character comes first, in the header's data and in a line's own value.
@@ -329,6 +342,14 @@ const LineCase QuotedPrintableCases[] = {
     {"MalformedEscapesStayAsWritten",
      lines({"NOTE;ENCODING=QUOTED-PRINTABLE:100=25 =ZZ =4"}),
      {{"Notes", "100% =ZZ =4"}}},
+    // The card's end is never part of a value, whatever its last line ends in.
+    {"SoftLineBreakNeverJoinsTheEndOfTheCard",
+     lines({"BEGIN:VCARD", "EMAIL;ENCODING=QUOTED-PRINTABLE:a@x.org=", "END:VCARD"}),
+     {{"Emails[0]", "a@x.org"}}},
+    // A character cut in two by a soft line break is whole again.
+    {"SoftLineBreakInsideACharacter",
+     lines({"FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Ko=C5=", "=82odziej"}),
+     {{"FirstName", "Ko\u0142odziej"}}},
     {"SoftLineBreakAtTheEndOfTheFileIsDropped",
      "TITLE;ENCODING=QUOTED-PRINTABLE:Boss=",
      {{"Title", "Boss"}}},
@@ -361,6 +382,17 @@ const LineCase UnfoldingCases[] = {
      {{"Photo", "ManMan"}, {"PhotoExtension", "jpg"}, {"LastName", "Doe"}}},
 };
 
+// A file that is not UTF-8 as a whole is read line by line, after its lines are joined.
+const LineCase TextCases[] = {
+    {"FoldInsideACharacter",
+     "FN:\xD0\x90\xD0\r\n \xBB\xD0\xB5\xD0\xBA\xD1\x81\r\nORG:Caf\xC3\xA9\r\n",
+     {{"FirstName", "\u0410\u043b\u0435\u043a\u0441"}, {"Organization", "Caf\u00e9"}}},
+    {"ALineInTheCharacterSetItNames",
+     "N;CHARSET=ISO-8859-1:M\xFCller;J\xF6rg\r\nORG:\xC3\x9C"
+     "ber\r\n",
+     {{"LastName", "M\u00fcller"}, {"FirstName", "J\u00f6rg"}, {"Organization", "\u00dcber"}}},
+};
+
 const LineCase EscapeCases[] = {
     {"CommaSemicolonAndBackslash",
      lines({"FN:Doe\\, Jr. \\; \\\\ x"}),
@@ -379,6 +411,10 @@ const LineCase EscapeCases[] = {
      lines({"ORG;TYPE=work:Smith\\; Sons;Sales"}),
      {{"Organization", "Smith; Sons"}}},
     {"UnknownEscapeKeepsItsBackslash", lines({"NOTE:C:\\path"}), {{"Notes", "C:\\path"}}},
+    // Google's exports escape the colons of web addresses.
+    {"EscapedColon",
+     lines({"item1.URL:https\\://example.org", "NOTE:a\\:b"}),
+     {{"Urls[0]", "https://example.org"}, {"Notes", "a:b"}}},
     // 2.1 knows only the escaped separator of compound values.
     {"Version21",
      lines({"VERSION:2.1", "N:Doe\\;Smith;Ann", "NOTE:a\\,b\\nc"}),
@@ -474,6 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Photos, LineRuleTest, ::testing::ValuesIn(PhotoCases), 
 INSTANTIATE_TEST_SUITE_P(QuotedPrintable, LineRuleTest, ::testing::ValuesIn(QuotedPrintableCases),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Unfolding, LineRuleTest, ::testing::ValuesIn(UnfoldingCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Text, LineRuleTest, ::testing::ValuesIn(TextCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Escapes, LineRuleTest, ::testing::ValuesIn(EscapeCases), caseName);
 INSTANTIATE_TEST_SUITE_P(ModernPhotos, LineRuleTest, ::testing::ValuesIn(ModernPhotoCases),
                          caseName);

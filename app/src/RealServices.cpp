@@ -1,6 +1,7 @@
 #include "RealServices.h"
 
 #include "browser/DocumentPageLoader.h"
+#include "platform/TextCodecs.h"
 #include "platform/FileMemory.h"
 
 namespace cardpress {
@@ -17,6 +18,7 @@ RealServices::RealServices(cardpress::Dialogs& dialogs,
                  .cursorPosition = m_cursorPosition,
                  .clock = m_clock,
                  .browser = *m_browser,
-                 .fileMemory = cardpress::fileMemory()} {}
+                 .fileMemory = cardpress::fileMemory(),
+                 .charsets = cardpress::textCodecs()} {}
 
 } // namespace cardpress

@@ -18,6 +18,7 @@
 #include "browser/DocumentPageLoader.h"
 #include "core/FileText.h"
 #include "core/VcfContacts.h"
+#include "platform/TextCodecs.h"
 #include "platform/Desktop.h"
 #include "platform/FileMemory.h"
 #include "platform/Printers.h"
@@ -131,7 +132,8 @@ struct Run {
                                  .cursorPosition = cursorPosition,
                                  .clock = clock,
                                  .browser = timed,
-                                 .fileMemory = cardpress::fileMemory()};
+                                 .fileMemory = cardpress::fileMemory(),
+                                 .charsets = cardpress::textCodecs()};
     modVCF::PlainRunView view;
     modVCF::ConversionContext context{.view = view, .services = services};
 };

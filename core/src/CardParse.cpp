@@ -1,15 +1,60 @@
 #include "CardParse.h"
 
+#include <algorithm>
+
+#include "Parameters.h"
 #include "PhotoValue.h"
+#include "core/TextDecoding.h"
+#include "core/Utf8.h"
 
 namespace cardpress {
 
 namespace vcf {
 
-PhotoExtraction& CardParse::extraction() {
-    if (!m_extraction)
-        m_extraction.emplace(m_text);
-    return *m_extraction;
+std::string_view CardParse::decidedLine(std::string_view line) {
+    if (m_textIsUtf8 || utf8::isValid(line))
+        return line;
+    const std::optional<std::string_view> name = lineName(line);
+    const std::string_view charset = name ? declaredCoding(*name).charset : std::string_view();
+    std::optional<std::string> text;
+    if (TextDecoding::charsetNamed(charset) == TextDecoding::Charset::Other) {
+        text = m_charsets.toUtf8(charset, line);
+        if (!text)
+            noteUnreadable(charset);
+    } else if (TextDecoding::charsetNamed(charset) != TextDecoding::Charset::Utf8) {
+        text = builtInCharsets().toUtf8(charset, line);
+    }
+    m_decidedLine = text ? std::move(*text) : TextDecoding::windows1252ToUtf8(line);
+    return m_decidedLine;
+}
+
+// Only a name that holds a Q can declare quoted-printable, so only such a name is walked.
+ValueCoding CardParse::codingOf(const LineParts& parts) {
+    ValueCoding coding;
+    coding.version21 = version21;
+    if (!parts.nameHoldsQ)
+        return coding;
+    const DeclaredCoding declared = declaredCoding(parts.name);
+    coding.quotedPrintable = declared.quotedPrintable;
+    if (!coding.quotedPrintable)
+        return coding;
+    coding.charset = TextDecoding::charsetNamed(declared.charset);
+    if (coding.charset != TextDecoding::Charset::Other)
+        return coding;
+    if (m_charsets.knows(declared.charset)) {
+        coding.charsetName = declared.charset;
+        coding.decoders = &m_charsets;
+    } else {
+        noteUnreadable(declared.charset);
+        coding.charset = TextDecoding::Charset::Utf8;
+    }
+    return coding;
+}
+
+void CardParse::noteUnreadable(std::string_view charsetName) {
+    if (std::find(m_unreadableCharsets.begin(), m_unreadableCharsets.end(), charsetName) ==
+        m_unreadableCharsets.end())
+        m_unreadableCharsets.emplace_back(charsetName);
 }
 
 PhotoOutcome& CardParse::keep(PhotoOutcome outcome) {

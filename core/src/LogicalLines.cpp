@@ -23,6 +23,13 @@ std::string_view withoutCR(std::string_view line) {
     return line;
 }
 
+bool isDataLine(std::string_view line) {
+    const std::string_view content = withoutCR(line);
+    return content.find_first_not_of(" \t") != std::string_view::npos &&
+           content.find(':') == std::string_view::npos &&
+           !equalsNoCase(trimSpaces(content), "ZENDVCARD");
+}
+
 } // namespace
 
 std::string_view LogicalLines::physicalLineAt(std::size_t begin) const {
@@ -43,26 +50,37 @@ bool LogicalLines::continuesAsQuotedPrintable(std::string_view line) {
     return *m_quotedPrintable;
 }
 
+std::string_view LogicalLines::followingLine() const {
+    return m_following ? *m_following : physicalLineAt(m_begin);
+}
+
+void LogicalLines::startJoining(std::string_view line) {
+    // A folded line is mostly a photo of a few kilobytes: room for that much is made at once
+    // instead of by doubling from the first piece.
+    const std::size_t rest = m_text.size() - std::min(m_begin, m_text.size());
+    m_joined.reserve(std::min(line.size() + rest, JoinedRoom));
+    m_joined.assign(line);
+}
+
 std::optional<std::string_view> LogicalLines::next() {
     if (m_begin > m_text.size())
         return std::nullopt;
-    std::string_view line = m_following ? *m_following : physicalLineAt(m_begin);
+    std::string_view line = followingLine();
     m_following.reset();
     m_begin += line.size() + 1;
     m_quotedPrintable.reset();
     bool joined = false;
     while (m_begin <= m_text.size()) {
         const std::string_view following = physicalLineAt(m_begin);
-        const bool softBreak = continuesAsQuotedPrintable(line);
+        // A value ending in "=" just before the card's end is no reason to swallow the end.
+        const bool softBreak =
+            continuesAsQuotedPrintable(line) && !isCardMarker(following, "END:VCARD");
         if (!softBreak && !startsWithBlank(following)) {
             m_following = following;
             break;
         }
         if (!joined) {
-            // A folded line is mostly a photo of a few kilobytes: room for that much is made at
-            // once instead of by doubling from the first piece.
-            m_joined.reserve(std::min(m_text.size() - (m_begin - line.size() - 1), JoinedRoom));
-            m_joined.assign(line);
+            startJoining(line);
             joined = true;
         }
         if (!m_joined.empty() && m_joined.back() == '\r')
@@ -77,6 +95,24 @@ std::optional<std::string_view> LogicalLines::next() {
         m_begin += following.size() + 1;
     }
     return line;
+}
+
+std::string_view LogicalLines::withDataLines(std::string_view line) {
+    bool joined = line.data() == m_joined.data();
+    while (m_begin <= m_text.size()) {
+        const std::string_view following = followingLine();
+        const bool fold = startsWithBlank(following);
+        if (!fold && !isDataLine(following))
+            break;
+        if (!joined) {
+            startJoining(line);
+            joined = true;
+        }
+        m_joined.append(fold ? following.substr(1) : following);
+        m_following.reset();
+        m_begin += following.size() + 1;
+    }
+    return joined ? std::string_view(m_joined) : line;
 }
 
 // Most lines that start like a marker differ from it within its first letters: those are

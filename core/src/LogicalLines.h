@@ -13,7 +13,8 @@ namespace vcf {
 // before it stays at the end of its line); a line that starts with a blank or a tab continues
 // the one before it, joined without its line end and that first character; a quoted-printable
 // value whose line ends in "=" continues on the next line, joined without the "=" and the line
-// end. Joined lines are built once, so a line folded a million times costs its length.
+// end, unless that line ends the card. Joined lines are built once, so a line folded a million
+// times costs its length.
 class LogicalLines {
 public:
     explicit LogicalLines(std::string_view text) : m_text(text) {}
@@ -21,9 +22,17 @@ public:
     // The next line, nullopt after the last. The view lasts until the next call.
     std::optional<std::string_view> next();
 
+    // `line`, the one next() gave last, with the lines after it that hold no colon: a photo's
+    // data that a 2.1 writer put on lines of their own without indenting them. The data ends at
+    // a blank line, at the next property, or at a "ZENDVCARD" line that some writers end it
+    // with. The view lasts until the next call.
+    std::string_view withDataLines(std::string_view line);
+
 private:
     std::string_view physicalLineAt(std::size_t begin) const;
+    std::string_view followingLine() const;
     bool continuesAsQuotedPrintable(std::string_view line);
+    void startJoining(std::string_view line);
 
     std::string_view m_text;
     std::size_t m_begin = 0; // of the next physical line

@@ -107,8 +107,6 @@ DeclaredCoding declaredCoding(std::string_view name) {
             declared.charset = parameter->value;
         }
     }
-    if (!declared.quotedPrintable)
-        declared.charset = {};
     return declared;
 }
 

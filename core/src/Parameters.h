@@ -37,7 +37,7 @@ private:
 };
 
 // How a name declares its value written, in one walk over its parameters: the character set is
-// the first CHARSET's value, and is kept for a quoted-printable value only.
+// the first CHARSET's value.
 struct DeclaredCoding {
     bool quotedPrintable = false;
     std::string_view charset;

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Parameters.h"
-#include "PhotoExtraction.h"
+#include "core/AppError.h"
 
 namespace cardpress {
 
 namespace vcf {
 
-// A photo line's value read by itself: for every photo header but the specified spellings,
-// whose data is cut from the card's text, and for data: addresses under any header.
+// What decoding one photo's data gave: its bytes, or the fault that stopped it.
+struct PhotoOutcome {
+    std::string bytes;
+    std::optional<AppError> error;
+};
+
+// A photo line's value, with the data lines that follow it, read by itself.
 
 // "data:image/png;base64,..." (any letter case).
 bool isDataAddress(std::string_view value);

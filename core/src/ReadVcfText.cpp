@@ -10,8 +10,6 @@
 #include <system_error>
 #include <utility>
 
-#include "core/TextDecoding.h"
-
 namespace cardpress {
 
 namespace {
@@ -74,7 +72,7 @@ FileText readWholeFile(const std::string& path, std::size_t expectedSize,
     readRest(file.get(), grown);
     if (std::ferror(file.get()))
         throw readError(path, lastError());
-    return FileText(TextDecoding::decodeFileBytes(std::move(grown)));
+    return FileText::fromString(std::move(grown));
 }
 
 } // namespace
@@ -97,7 +95,7 @@ FileText clsVCF::ReadVcfText(const std::string& path, std::pmr::memory_resource&
     FileText text = readWholeFile(path, error ? 0 : static_cast<std::size_t>(size), memory);
     // The text holds no colon, so nothing is taken from an empty file.
     if (text.view().empty())
-        return FileText("empty file");
+        return FileText::fromString("empty file");
     return text;
 }
 

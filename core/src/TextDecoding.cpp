@@ -24,6 +24,8 @@ constexpr std::array<char16_t, 32> Cp1252High = {
 constexpr std::array<std::string_view, 5> Latin1Names = {"ISO-8859-1", "ISO8859-1", "ISO_8859-1",
                                                          "LATIN1", "LATIN-1"};
 constexpr std::array<std::string_view, 3> Windows1252Names = {"WINDOWS-1252", "CP1252", "X-CP1252"};
+constexpr std::array<std::string_view, 5> Utf8Names = {"UTF-8", "UTF8", "US-ASCII", "ASCII",
+                                                       "X-UTF-8"};
 
 template <std::size_t N>
 bool namedIn(std::string_view charset, const std::array<std::string_view, N>& upperNames) {
@@ -74,7 +76,9 @@ Charset charsetNamed(std::string_view name) {
         return Charset::Latin1;
     if (namedIn(name, Windows1252Names))
         return Charset::Windows1252;
-    return Charset::Utf8;
+    if (name.empty() || namedIn(name, Utf8Names))
+        return Charset::Utf8;
+    return Charset::Other;
 }
 
 std::string utf16leToUtf8(std::string_view bytes) {
@@ -104,14 +108,7 @@ std::optional<std::string> decodedFileBytes(std::string_view bytes) {
     const auto first = static_cast<unsigned char>(bytes.front());
     if (first == 0xFF || first == 0xFE)
         return utf16leToUtf8(bytes);
-    if (utf8::isValid(bytes))
-        return std::nullopt;
-    return windows1252ToUtf8(bytes);
-}
-
-std::string decodeFileBytes(std::string bytes) {
-    std::optional<std::string> decoded = decodedFileBytes(bytes);
-    return decoded ? std::move(*decoded) : std::move(bytes);
+    return std::nullopt;
 }
 
 } // namespace TextDecoding

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "ByteWords.h"
 #include "VcfText.h"
@@ -71,10 +73,11 @@ constexpr std::size_t NoRun = std::string::npos;
 
 // One escaped byte other than a line break, read in the value's character set and written at
 // `size`; returns where the text now ends. UTF-8 bytes are written as they are, to be checked
-// once their run is whole.
+// once their run is whole, and so are those of a set the decoders read once the value is whole.
 std::size_t putEscapedByte(char* text, std::size_t size, unsigned char byte,
                            TextDecoding::Charset charset) {
-    if (byte < 0x80 || charset == TextDecoding::Charset::Utf8) {
+    if (byte < 0x80 || charset == TextDecoding::Charset::Utf8 ||
+        charset == TextDecoding::Charset::Other) {
         text[size] = static_cast<char>(byte);
         return size + 1;
     }
@@ -148,9 +151,9 @@ TextScan decodeQuotedPrintableInto(std::string& out, std::string_view raw,
     return scan;
 }
 
-// \, \; \\ give the character, \n and \N a line break shown as one blank; a backslash before
-// anything else stays. No escape gives more than it takes, so the text is decoded where it
-// stands, from its first backslash on.
+// \, \; \\ \: give the character (Google's exports write "https\://"), \n and \N a line break
+// shown as one blank; a backslash before anything else stays. No escape gives more than it takes,
+// so the text is decoded where it stands, from its first backslash on.
 void decodeEscapesInPlace(std::string& text, bool version21) {
     const std::size_t first = text.find('\\');
     if (first == std::string::npos)
@@ -164,7 +167,7 @@ void decodeEscapesInPlace(std::string& text, bool version21) {
         } else if (next == 'n' || next == 'N') {
             text[kept++] = ' ';
             ++i;
-        } else if (next == ',' || next == ';' || next == '\\') {
+        } else if (next == ',' || next == ';' || next == '\\' || next == ':') {
             text[kept++] = next;
             ++i;
         } else {
@@ -177,11 +180,17 @@ void decodeEscapesInPlace(std::string& text, bool version21) {
 } // namespace
 
 // Escapes neither make nor take a CR, so the count taken before them holds for the decoded
-// text.
+// text. A set the decoders read is read before escapes are decoded: its characters may hold the
+// byte of a backslash (Shift_JIS does).
 std::size_t decodeValueInto(std::string& out, std::string_view raw, const ValueCoding& coding) {
     TextScan scan;
     if (coding.quotedPrintable) {
         scan = decodeQuotedPrintableInto(out, raw, coding.charset);
+        if (coding.charset == TextDecoding::Charset::Other && coding.decoders) {
+            if (std::optional<std::string> text = coding.decoders->toUtf8(coding.charsetName, out))
+                out = std::move(*text);
+            scan.backslash = out.find('\\') != std::string::npos;
+        }
     } else {
         scan = scanPlainValue(raw);
         out.assign(raw);

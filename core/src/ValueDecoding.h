@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CharsetDecoders.h"
 #include "core/TextDecoding.h"
 
 namespace cardpress {
@@ -14,8 +15,11 @@ namespace vcf {
 // How one property's value is written.
 struct ValueCoding {
     bool quotedPrintable = false;
-    // The character set of quoted-printable bytes, named once for the whole line.
+    // The character set of quoted-printable bytes, named once for the whole line; a set the
+    // reader does not decode itself is read by `decoders`, which know it.
     TextDecoding::Charset charset = TextDecoding::Charset::Utf8;
+    std::string_view charsetName;
+    const CharsetDecoders* decoders = nullptr;
     // 2.1 knows only the escaped ";" of compound values; later versions also \, \\ \n \N.
     bool version21 = false;
 };

@@ -14,8 +14,9 @@ AppError outOfMemory(const std::string& path) {
 
 } // namespace
 
-VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& memory)
-    : m_path(path) {
+VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& memory,
+                         const CharsetDecoders& charsets)
+    : m_path(path), m_charsets(&charsets) {
     try {
         m_text = clsVCF::ReadVcfText(path, memory);
         vcf::CardLayout layout = vcf::layoutCards(m_text.view());
@@ -30,7 +31,7 @@ VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& mem
         // file or a stray line between cards is none.
         clsVCF probe;
         probe.m_filename = m_path;
-        if (probe.parseContactText(outsideText()))
+        if (probe.parseContactText(outsideText(), *m_charsets, m_text.isUtf8()))
             m_outsideAt = m_outsideIsWholeText ? 0 : layout.cardsBeforeOutside;
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
@@ -61,7 +62,7 @@ std::string_view VcfContacts::contactText(std::size_t index) const {
 void VcfContacts::parseInto(std::size_t index, clsVCF& record) const {
     record.m_filename = m_path;
     try {
-        record.parseContactText(contactText(index));
+        record.parseContactText(contactText(index), *m_charsets, m_text.isUtf8());
     } catch (const std::bad_alloc&) {
         throw outOfMemory(m_path);
     }

@@ -27,7 +27,7 @@ std::size_t quotedNameEnd(std::string_view line) {
 
 LineParts partsAt(std::string_view line, std::size_t colon, std::size_t semicolon, bool holdsQ) {
     return {.name = line.substr(0, colon),
-            .afterName = line.substr(colon + 1),
+            .value = line.substr(colon + 1),
             .nameBeforeParameters = line.substr(0, std::min(semicolon, colon)),
             .nameHoldsQ = holdsQ};
 }

@@ -49,20 +49,17 @@ std::size_t findNoCase(std::string_view text, std::string_view upperNeedle, std:
 bool startsWithNoCase(std::string_view text, std::string_view upperPrefix);
 std::string_view firstPart(std::string_view text, char separator);
 
-// One line split at its first colon: the name before it and everything after it (for values
-// that themselves hold colons, like web addresses), with what the walk over the name saw on
-// the way, so the line rules need not search the name again.
+// One line split at the colon that ends its name: the name before it and the value, everything
+// after it (a value's own colons belong to it: "ORG:Time: 10:30 Corp", a web address), with
+// what the walk over the name saw on the way, so the line rules need not search the name again.
 struct LineParts {
     std::string_view name;
-    std::string_view afterName;
+    std::string_view value;
     // The name up to its first ";" (all of it without one), blanks kept.
     std::string_view nameBeforeParameters;
     // Whether the name holds a "Q" in either case: only such a name can declare
     // quoted-printable.
     bool nameHoldsQ = false;
-
-    // The value up to the second colon of the line.
-    std::string_view value() const { return firstPart(afterName, ':'); }
 };
 
 // Empty when the line holds no colon. The name ends at the first colon outside a

@@ -18,20 +18,27 @@ namespace cardpress {
 
 namespace {
 
-// These spellings (in any letter case) have their data cut from the card's text from the
-// first place the header occurs, as the oldest exports need.
-constexpr std::array<std::string_view, 5> SpecifiedPhotoHeaders = {
+// The oldest exports' photo headers (in any letter case) declare no kind: their photos are JPEG,
+// but for this spelling in capitals, which means GIF.
+constexpr std::array<std::string_view, 5> LegacyPhotoHeaders = {
     "PHOTO", "PHOTO;VALUE=URL;TYPE=GIF", "PHOTO;TYPE=JPEG;ENCODING=BASE64",
     "PHOTO;ENCODING=B;TYPE=JPEG", "X-MS-CARDPICTURE;TYPE=JPEG;ENCODING=BASE64"};
 
 constexpr std::string_view GifHeader = "PHOTO;VALUE=URL;TYPE=GIF";
 
-bool isSpecifiedPhotoHeader(std::string_view name) {
-    for (const std::string_view header : SpecifiedPhotoHeaders) {
+bool isLegacyPhotoHeader(std::string_view name) {
+    for (const std::string_view header : LegacyPhotoHeaders) {
         if (vcf::equalsNoCase(name, header))
             return true;
     }
     return false;
+}
+
+// The kind a photo header declares, empty when it declares none.
+std::string declaredPhotoKind(std::string_view header) {
+    if (isLegacyPhotoHeader(header))
+        return header == GifHeader ? "gif" : "jpg";
+    return vcf::declaredImageKind(vcf::parametersOf(header));
 }
 
 std::string_view trimBlanksAndLineEnds(std::string_view text) {
@@ -39,18 +46,6 @@ std::string_view trimBlanksAndLineEnds(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// Only a name that holds a Q can declare quoted-printable, so only such a name is walked.
-vcf::ValueCoding codingOf(const vcf::LineParts& parts, bool version21) {
-    vcf::ValueCoding coding;
-    coding.version21 = version21;
-    if (parts.nameHoldsQ) {
-        const vcf::DeclaredCoding declared = vcf::declaredCoding(parts.name);
-        coding.quotedPrintable = declared.quotedPrintable;
-        coding.charset = TextDecoding::charsetNamed(declared.charset);
-    }
-    return coding;
 }
 
 // A new entry of a list field. Cards list a few numbers or addresses of a kind: room for those
@@ -65,7 +60,7 @@ std::string& newEntry(std::vector<std::string>& list) {
 // ORG with parameters keeps its first component only.
 void decodeFirstComponentInto(std::string& field, const vcf::PropertyLine& line) {
     std::array<std::string_view, 1> parts;
-    vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+    vcf::splitComponents(vcf::trimSpaces(line.parts.value), line.coding, parts);
     vcf::decodeCleanInto(field, parts[0], line.coding);
 }
 
@@ -81,33 +76,38 @@ void clsVCF::setFilename(const std::string& path) {
 void clsVCF::ParseVcf() {
     const VcfContacts contacts(m_filename);
     if (contacts.empty())
-        parseContactText({});
+        parseContactText({}, builtInCharsets(), true);
     else
         contacts.parseInto(0, *this);
 }
 
-bool clsVCF::parseContactText(std::string_view text) {
+bool clsVCF::parseContactText(std::string_view text, const CharsetDecoders& charsets,
+                              bool textIsUtf8) {
     m_emails.clear();
     m_urls.clear();
     m_businessPhones.clear();
     m_homePhones.clear();
-    m_namesFromN = false;
+    m_cardHasN = false;
     m_photoFault.reset();
 
-    vcf::CardParse parse(text);
+    vcf::CardParse parse(charsets, textIsUtf8);
     vcf::LogicalLines lines(text);
     while (const std::optional<std::string_view> line = lines.next())
-        parseLine(*line, parse);
+        parseLine(*line, lines, parse);
 
     // An undecodable photo is kept for the caller to report only now, so no field after it is
     // lost.
     if (std::string* photo = parse.lastPhoto())
         m_photo = std::move(*photo);
     m_photoFault = parse.fault();
+    m_unreadableCharsets = parse.unreadableCharsets();
+    // The name as written is the first name of a card that gives no name by its parts.
+    if (!m_cardHasN && !m_formattedName.empty())
+        m_firstName = m_formattedName;
     return parse.tookProperty;
 }
 
-void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
+void clsVCF::parseLine(std::string_view text, vcf::LogicalLines& lines, vcf::CardParse& parse) {
     if (vcf::isCardMarker(text, "BEGIN:VCARD")) {
         ++parse.depth;
         return;
@@ -119,9 +119,12 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
     // A card nested in this one (2.1's AGENT) describes someone else.
     if (parse.depth > 1)
         return;
-    const std::optional<vcf::LineParts> parts = vcf::splitLine(text);
+    std::optional<vcf::LineParts> parts = vcf::splitLine(text);
     if (!parts)
         return;
+    const std::string_view decided = parse.decidedLine(text);
+    if (decided.data() != text.data())
+        parts = vcf::splitLine(decided);
     const std::string_view name = vcf::trimSpaces(parts->name);
     if (name.empty())
         return;
@@ -129,41 +132,36 @@ void clsVCF::parseLine(std::string_view text, vcf::CardParse& parse) {
     const vcf::PropertyLine line{.parts = *parts,
                                  .kind = vcf::propertyKind(base),
                                  .bare = name.size() == base.size(),
-                                 .coding = codingOf(*parts, parse.version21)};
+                                 .coding = parse.codingOf(*parts)};
     if (line.kind == vcf::PropertyKind::Version) {
-        parse.version21 = vcf::clean(parts->value()) == "2.1";
+        parse.version21 = vcf::clean(parts->value) == "2.1";
         return;
     }
-    if (applyPhoto(line, parse) || applyTextProperty(line) || applyProperty(line))
+    if (line.kind == vcf::PropertyKind::Photo) {
+        // Photo data is Base64 text, read as it stands with the data lines after it.
+        applyPhoto(lines.withDataLines(text), parse);
+        parse.tookProperty = true;
+        return;
+    }
+    if (applyTextProperty(line) || applyProperty(line))
         parse.tookProperty = true;
 }
 
-// Photo lines in any form. A data: address is decoded and a web or file address is no data;
-// otherwise the specified spellings have their data cut from the card's text and every other
-// spelling has it in its own value.
-bool clsVCF::applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse) {
-    // Every specified spelling has one of these base names too.
-    if (line.kind != vcf::PropertyKind::Photo)
-        return false;
-    const std::string_view header = line.parts.name;
-    const bool specified = isSpecifiedPhotoHeader(header);
-    const std::string_view value = trimBlanksAndLineEnds(line.parts.afterName);
+// A photo line in any form, with the data lines that follow it. A data: address is decoded and
+// a web or file address is no data; any other value is Base64 data.
+void clsVCF::applyPhoto(std::string_view text, vcf::CardParse& parse) {
+    const std::optional<vcf::LineParts> parts = vcf::splitLine(text);
+    const std::string_view value = trimBlanksAndLineEnds(parts->value);
     std::string declaredKind;
     vcf::PhotoOutcome* outcome = nullptr;
     if (vcf::isDataAddress(value)) {
         outcome = &parse.keep(vcf::decodeDataAddress(value, declaredKind));
-    } else if (vcf::isPhotoAddress(value)) {
-        return true;
-    } else if (specified) {
-        outcome = parse.extraction().extract(header);
-        declaredKind = header == GifHeader ? "gif" : "jpg";
-    } else if (!value.empty()) {
+    } else if (!value.empty() && !vcf::isPhotoAddress(value)) {
         outcome = &parse.keep(vcf::decodeInlineData(value));
-        declaredKind = vcf::declaredImageKind(vcf::parametersOf(header));
+        declaredKind = declaredPhotoKind(parts->name);
     }
     if (outcome)
         m_photoExtension = parse.takePhoto(*outcome, declaredKind);
-    return true;
 }
 
 // Single texts taken with or without parameters. ORG written bare keeps its whole value, ";"
@@ -172,9 +170,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
     std::string* field = nullptr;
     switch (line.kind) {
     case vcf::PropertyKind::FormattedName:
-        if (m_namesFromN)
-            return true;
-        field = &m_firstName;
+        field = &m_formattedName;
         break;
     case vcf::PropertyKind::Organization:
         if (!line.bare)
@@ -196,7 +192,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
     default:
         return false;
     }
-    vcf::decodeCleanInto(*field, line.parts.value(), line.coding);
+    vcf::decodeCleanInto(*field, line.parts.value, line.coding);
     return true;
 }
 
@@ -205,7 +201,7 @@ bool clsVCF::applyTextProperty(const vcf::PropertyLine& line) {
 bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
     switch (line.kind) {
     case vcf::PropertyKind::Email:
-        vcf::decodeCleanInto(newEntry(m_emails), line.parts.value(), line.coding);
+        vcf::decodeCleanInto(newEntry(m_emails), line.parts.value, line.coding);
         break;
     case vcf::PropertyKind::Name:
         applyNames(line);
@@ -214,10 +210,10 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
         decodeFirstComponentInto(m_organization, line);
         break;
     case vcf::PropertyKind::Url:
-        vcf::decodeWithoutCRInto(newEntry(m_urls), line.parts.afterName, line.coding);
+        vcf::decodeWithoutCRInto(newEntry(m_urls), line.parts.value, line.coding);
         break;
     case vcf::PropertyKind::Note:
-        vcf::decodeWithoutCRInto(m_notes, line.parts.afterName, line.coding);
+        vcf::decodeWithoutCRInto(m_notes, line.parts.value, line.coding);
         vcf::trimSpacesInPlace(m_notes);
         break;
     case vcf::PropertyKind::Address:
@@ -232,28 +228,22 @@ bool clsVCF::applyProperty(const vcf::PropertyLine& line) {
     return true;
 }
 
-// Middle names, prefixes and suffixes are not kept. A given name left empty sets nothing, so
-// FN still gives the first name of a card whose N holds only a surname.
+// Middle names, prefixes and suffixes are not kept. A card with N takes both names from it,
+// the given name empty when N has none.
 void clsVCF::applyNames(const vcf::PropertyLine& line) {
     std::array<std::string_view, 2> parts;
     const std::size_t count =
-        vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+        vcf::splitComponents(vcf::trimSpaces(line.parts.value), line.coding, parts);
     vcf::decodeCleanInto(m_lastName, parts[0], line.coding);
-    if (count < 2)
-        return;
-    std::string given;
-    vcf::decodeCleanInto(given, parts[1], line.coding);
-    if (given.empty())
-        return;
-    m_firstName = std::move(given);
-    m_namesFromN = true;
+    vcf::decodeCleanInto(m_firstName, count < 2 ? std::string_view() : parts[1], line.coding);
+    m_cardHasN = true;
 }
 
 void clsVCF::applyAddress(const vcf::PropertyLine& line) {
     // Components beyond the country are not used.
     std::array<std::string_view, 7> parts;
     const std::size_t count =
-        vcf::splitComponents(vcf::trimSpaces(line.parts.value()), line.coding, parts);
+        vcf::splitComponents(vcf::trimSpaces(line.parts.value), line.coding, parts);
     const std::span<const std::string_view> given(parts.data(), count);
     if (vcf::containsNoCase(line.parts.name, "WORK")) {
         vcf::fillAddress(given, line.coding,
@@ -286,11 +276,9 @@ void clsVCF::applyTelephone(const vcf::PropertyLine& line) {
         number = &newEntry(m_homePhones);
         break;
     }
-    const std::string_view afterName = line.parts.afterName;
-    vcf::decodeWithoutCRInto(*number,
-                             vcf::startsWithNoCase(afterName, "TEL:") ? afterName.substr(4)
-                                                                      : line.parts.value(),
-                             line.coding);
+    const std::string_view value = line.parts.value;
+    vcf::decodeWithoutCRInto(
+        *number, vcf::startsWithNoCase(value, "TEL:") ? value.substr(4) : value, line.coding);
 }
 
 } // namespace cardpress

@@ -16,6 +16,8 @@ std::string JoinListValues(const std::vector<std::string>& values) {
 }
 
 std::string displayName(const clsVCF& contact) {
+    if (!contact.FormattedName().empty())
+        return contact.FormattedName();
     return contact.FirstName() + " " + contact.LastName();
 }
 

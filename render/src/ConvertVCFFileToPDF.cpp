@@ -59,10 +59,9 @@ void ConvertVCFFileToPDF(ConversionContext& context, const std::string& sourcePa
                                                     .form = cardpress::ReportForm::Short});
     FieldFilter filter;
     trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(context.view); });
-    forEachContact(Steps(trap, ReadContactLabel), context.services.dialogs,
-                   context.services.fileMemory, sourcePath, [&](const clsVCF& contact) {
-                       convertContact(context, trap, filter, contact, sourcePath);
-                   });
+    forEachContact(
+        Steps(trap, ReadContactLabel), context.services, sourcePath,
+        [&](const clsVCF& contact) { convertContact(context, trap, filter, contact, sourcePath); });
 }
 
 } // namespace modVCF

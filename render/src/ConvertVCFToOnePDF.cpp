@@ -8,6 +8,7 @@
 #include "render/PhotoFile.h"
 #include "render/modVCF.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace cardpress {
@@ -46,8 +47,8 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
     trap.step(StartPageLabel, [&] { page = pagePrologue(ManyContactsTitle); });
     trap.step(ChooseFolderLabel,
               [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
-    trap.step(PdfPathLabel,
-              [&] { pdfPath = claimPdfPath(context, pathInFolder(folder, "contacts.pdf")); });
+    trap.step(PdfPathLabel, [&] { pdfPath = pathInFolder(folder, "contacts.pdf"); });
+    std::size_t contactCount = 0;
     const int fileCount = view.rowCount();
     for (int row = 1; row <= fileCount; ++row) {
         trap.step(ProgressLabel, [&] { showListProgress(view, row); });
@@ -55,9 +56,8 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
         trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
         trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
         // One block per contact of the file.
-        forEachContact(
-            Steps(trap, ReadContactLabel), context.services.dialogs, context.services.fileMemory,
-            filePath, [&](const clsVCF& contact) {
+        contactCount += forEachContact(
+            Steps(trap, ReadContactLabel), context.services, filePath, [&](const clsVCF& contact) {
                 std::string photoPath;
                 if (isPhotoWritten(filter))
                     photoPath =
@@ -67,6 +67,14 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
                 trap.step(SeparatorLabel, [&] { page += BlockSeparator; });
             });
     }
+    // A run that found no contact leaves an earlier contacts.pdf as it was.
+    if (contactCount == 0)
+        return;
+    pdfPath = claimPdfPath(context, pdfPath);
+    // A run that found no contact leaves an earlier contacts.pdf as it was.
+    if (contactCount == 0)
+        return;
+    pdfPath = claimPdfPath(context, pdfPath);
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
     PrintHtmlToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
 }

@@ -8,6 +8,7 @@
 #include "render/TableLayout.h"
 #include "render/modVCF.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace cardpress {
@@ -46,8 +47,8 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
     trap.step(ReadFilterLabel, [&] { filter = ReadFieldFilter(view); });
     trap.step(ChooseFolderLabel,
               [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
-    trap.step(PdfPathLabel,
-              [&] { pdfPath = claimPdfPath(context, pathInFolder(folder, "contacts.pdf")); });
+    trap.step(PdfPathLabel, [&] { pdfPath = pathInFolder(folder, "contacts.pdf"); });
+    std::size_t contactCount = 0;
     trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
     trap.step(StartTableLabel, [&] {
         page = pagePrologue(ManyContactsTitle) + std::string(TableStart) + std::string(RowStart);
@@ -61,14 +62,18 @@ void ConvertVCFToTable(ConversionContext& context, const std::string& sourcePath
         std::string filePath;
         trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
         // One row per contact of the file.
-        forEachContact(Steps(trap, ReadContactLabel), context.services.dialogs,
-                       context.services.fileMemory, filePath, [&](const clsVCF& contact) {
-                           trap.step(StartRowLabel, [&] { page += RowStart; });
-                           page += RenderTableDataCells(contact, filterForNextContact(filter, view),
-                                                        Steps(trap, DataCellsLabel));
-                           trap.step(EndRowLabel, [&] { page += RowEnd; });
-                       });
+        contactCount += forEachContact(
+            Steps(trap, ReadContactLabel), context.services, filePath, [&](const clsVCF& contact) {
+                trap.step(StartRowLabel, [&] { page += RowStart; });
+                page += RenderTableDataCells(contact, filterForNextContact(filter, view),
+                                             Steps(trap, DataCellsLabel));
+                trap.step(EndRowLabel, [&] { page += RowEnd; });
+            });
     }
+    // A run that found no contact leaves an earlier contacts.pdf as it was.
+    if (contactCount == 0)
+        return;
+    pdfPath = claimPdfPath(context, pdfPath);
     trap.step(EndPageLabel, [&] {
         page += TableEnd;
         page += PageEpilogue;

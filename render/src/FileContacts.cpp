@@ -1,9 +1,11 @@
 #include "render/FileContacts.h"
 
 #include <optional>
+#include <set>
 
 #include "core/VcfContacts.h"
 #include "platform/Dialogs.h"
+#include "platform/Services.h"
 #include "render/ContactFields.h"
 
 namespace cardpress {
@@ -29,20 +31,34 @@ void reportShortenedFields(cardpress::Dialogs& dialogs, const std::string& path,
                        cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
 }
 
+// Each set is named once for the whole file, however many of its contacts name it.
+void reportUnreadableCharsets(cardpress::Dialogs& dialogs, const std::string& path,
+                              const clsVCF& contact, std::set<std::string>& reported) {
+    for (const std::string& charset : contact.UnreadableCharsets()) {
+        if (!reported.insert(charset).second)
+            continue;
+        dialogs.messageBox(path + " names the character set " + charset +
+                               ", which Cardpress cannot read; its text may show wrong letters.",
+                           cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
+    }
+}
+
 } // namespace
 
-void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs,
-                    std::pmr::memory_resource& fileMemory, const std::string& path,
-                    const std::function<void(const clsVCF&)>& convert) {
+std::size_t forEachContact(const Steps& readContact, const cardpress::Services& services,
+                           const std::string& path,
+                           const std::function<void(const clsVCF&)>& convert) {
+    cardpress::Dialogs& dialogs = services.dialogs;
     std::optional<VcfContacts> contacts;
-    readContact.run(0, [&] { contacts.emplace(path, fileMemory); });
+    readContact.run(0, [&] { contacts.emplace(path, services.fileMemory, services.charsets); });
     if (!contacts)
-        return;
+        return 0;
     if (contacts->empty()) {
         dialogs.messageBox(noContactMessage(path), cardpress::MsgButtons::Ok,
                            cardpress::MsgIcon::Exclamation);
-        return;
+        return 0;
     }
+    std::set<std::string> reportedCharsets;
     for (std::size_t index = 0; index < contacts->size(); ++index) {
         clsVCF contact;
         readContact.run(0, [&] {
@@ -50,9 +66,11 @@ void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs,
             if (contact.PhotoFault())
                 throw *contact.PhotoFault();
         });
+        reportUnreadableCharsets(dialogs, path, contact, reportedCharsets);
         reportShortenedFields(dialogs, path, contact);
         convert(contact);
     }
+    return contacts->size();
 }
 
 } // namespace modVCF

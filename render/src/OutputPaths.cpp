@@ -1,7 +1,9 @@
 #include "render/OutputPaths.h"
 
+#include "core/Utf8.h"
 #include "platform/Main.h"
 #include "platform/TempFolder.h"
+#include "render/ContactFields.h"
 #include "render/NumberedPath.h"
 #include "render/TextSieve.h"
 
@@ -13,12 +15,22 @@ namespace {
 
 constexpr std::string_view NamelessContactName = "Contact";
 
+// A file name of at most MaxBaseNameBytes: a longer one is cut where a character ends and made
+// fit again, since the cut may leave a blank or a dot at its end.
+std::string fileNameOf(const std::string& name) {
+    std::string fit = KeepFileNameCharacters(name);
+    if (fit.size() <= MaxBaseNameBytes)
+        return fit;
+    fit.resize(utf8::wholeCharactersLength(std::string_view(fit).substr(0, MaxBaseNameBytes)));
+    return KeepFileNameCharacters(fit);
+}
+
 } // namespace
 
 std::string contactBaseName(const clsVCF& contact) {
-    std::string name = KeepFileNameCharacters(contact.FirstName() + " " + contact.LastName());
+    std::string name = fileNameOf(displayName(contact));
     if (name.empty())
-        name = KeepFileNameCharacters(Main::StripExtension(Main::GetFileName(contact.Filename())));
+        name = fileNameOf(Main::StripExtension(Main::GetFileName(contact.Filename())));
     return name.empty() ? std::string(NamelessContactName) : name;
 }
 

@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "platform/TextCodecs.h"
 
 namespace cardpress::testing_support {
 
@@ -33,7 +34,8 @@ cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser,
             .cursorPosition = cursorPosition,
             .clock = runClock,
             .browser = browser,
-            .fileMemory = *std::pmr::new_delete_resource()};
+            .fileMemory = *std::pmr::new_delete_resource(),
+            .charsets = cardpress::textCodecs()};
 }
 
 } // namespace cardpress::testing_support

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CharsetDecoders.h"
 #include "core/FileText.h"
 #include "core/clsVCF.h"
 
@@ -20,9 +21,11 @@ class VcfContacts {
 public:
     VcfContacts() = default;
     // Reads the file into `memory`; faults reading it pass out as AppError, as from
-    // clsVCF::setFilename. A missing or empty file holds no contact.
+    // clsVCF::setFilename. A missing or empty file holds no contact. `charsets` read the
+    // character sets the cards name beyond the reader's own.
     explicit VcfContacts(const std::string& path,
-                         std::pmr::memory_resource& memory = *std::pmr::new_delete_resource());
+                         std::pmr::memory_resource& memory = *std::pmr::new_delete_resource(),
+                         const CharsetDecoders& charsets = builtInCharsets());
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
@@ -46,6 +49,7 @@ private:
     std::string_view outsideText() const;
 
     std::string m_path;
+    const CharsetDecoders* m_charsets = &builtInCharsets();
     FileText m_text;
     std::vector<Span> m_cards;
     // The text outside every card when it holds a contact (all of the file without cards),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AppError.h"
+#include "core/CharsetDecoders.h"
 #include "core/FileText.h"
 
 namespace cardpress {
@@ -15,6 +16,7 @@ namespace vcf {
 struct LineParts;
 struct PropertyLine;
 class CardParse;
+class LogicalLines;
 } // namespace vcf
 
 // The contact record of one card of a vCard file. VcfContacts gives the records of every card
@@ -24,6 +26,8 @@ class clsVCF {
 public:
     const std::string& Photo() const { return m_photo; }
     const std::string& PhotoExtension() const { return m_photoExtension; }
+    // The name as the card writes it (FN), empty when it writes none.
+    const std::string& FormattedName() const { return m_formattedName; }
     const std::string& FirstName() const { return m_firstName; }
     const std::string& LastName() const { return m_lastName; }
     const std::string& Nickname() const { return m_nickname; }
@@ -60,6 +64,9 @@ public:
     // The fault of the first photo line of this contact that could not be decoded; the rest of
     // the contact is read all the same.
     const std::optional<AppError>& PhotoFault() const { return m_photoFault; }
+    // The character sets this contact's lines name that no decoder knows: their text is read as
+    // UTF-8 where it is valid, else as Windows-1252, and may show wrong letters.
+    const std::vector<std::string>& UnreadableCharsets() const { return m_unreadableCharsets; }
 
 private:
     friend class VcfContacts;
@@ -67,21 +74,21 @@ private:
     static FileText ReadVcfText(const std::string& path, std::pmr::memory_resource& memory);
     void ParseVcf();
     // Fills the fields from the text of one contact; true when a rule took any of its lines.
-    bool parseContactText(std::string_view text);
-    void parseLine(std::string_view line, vcf::CardParse& parse);
-    bool applyPhoto(const vcf::PropertyLine& line, vcf::CardParse& parse);
+    bool parseContactText(std::string_view text, const CharsetDecoders& charsets, bool textIsUtf8);
+    void parseLine(std::string_view line, vcf::LogicalLines& lines, vcf::CardParse& parse);
+    void applyPhoto(std::string_view line, vcf::CardParse& parse);
     bool applyTextProperty(const vcf::PropertyLine& line);
     bool applyProperty(const vcf::PropertyLine& line);
     void applyNames(const vcf::PropertyLine& line);
     void applyAddress(const vcf::PropertyLine& line);
     void applyTelephone(const vcf::PropertyLine& line);
 
-    // Most exports write N before FN; once N has set a given name, FN must not replace it
-    // with the whole display name.
-    bool m_namesFromN = false;
+    // FN gives the first name only to a card without N: with N, the names are N's parts.
+    bool m_cardHasN = false;
     std::optional<AppError> m_photoFault;
-    std::string m_photo, m_photoExtension, m_firstName, m_lastName, m_nickname, m_organization,
-        m_birthday, m_title, m_role, m_notes;
+    std::vector<std::string> m_unreadableCharsets;
+    std::string m_photo, m_photoExtension, m_formattedName, m_firstName, m_lastName, m_nickname,
+        m_organization, m_birthday, m_title, m_role, m_notes;
     std::vector<std::string> m_emails, m_urls, m_businessPhones, m_homePhones;
     std::string m_businessAddress1, m_businessAddress2, m_businessCity, m_businessState,
         m_businessCountry, m_businessPostal;

@@ -4,6 +4,7 @@
 
 namespace cardpress {
 
+class CharsetDecoders;
 class Clock;
 class CursorPosition;
 class Dialogs;
@@ -27,6 +28,8 @@ struct Services {
     PageLoader& browser;
     // Memory a vCard file's bytes are read into.
     std::pmr::memory_resource& fileMemory;
+    // The character sets vCard lines may name, read into UTF-8.
+    const CharsetDecoders& charsets;
 };
 
 } // namespace cardpress

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <memory_resource>
 #include <string>
 
 #include "core/clsVCF.h"
@@ -9,7 +9,7 @@
 
 namespace cardpress {
 
-class Dialogs;
+struct Services;
 
 namespace modVCF {
 
@@ -18,11 +18,12 @@ namespace modVCF {
 // cannot be read, or a contact's photo that cannot be decoded, is reported there and the
 // routine goes on (the contact still converts, without the photo). A file that holds no
 // contact is named in one message and gives nothing. A contact with a value too long to show
-// whole is named in a message too, and converts with the value cut short. The file's bytes are
-// read into `fileMemory`.
-void forEachContact(const Steps& readContact, cardpress::Dialogs& dialogs,
-                    std::pmr::memory_resource& fileMemory, const std::string& path,
-                    const std::function<void(const clsVCF&)>& convert);
+// whole is named in a message too, and converts with the value cut short, and so, once per
+// file, is a character set its lines name that no decoder knows. Returns how many contacts
+// were handed over.
+std::size_t forEachContact(const Steps& readContact, const cardpress::Services& services,
+                           const std::string& path,
+                           const std::function<void(const clsVCF&)>& convert);
 
 // The message for a file that holds no contact.
 std::string noContactMessage(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,15 @@ namespace cardpress {
 
 namespace modVCF {
 
-// The file name of a contact's outputs without extension: first name, blank, last name, made
-// fit for a file name (KeepFileNameCharacters). A contact without a name takes the base name of
-// its vCard file, and a file without a usable name gives "Contact".
+// The file name of a contact's outputs without extension: its display name made fit for a file
+// name (KeepFileNameCharacters) and cut at a character boundary so that, with a " (n)" suffix
+// and ".html" or ".pdf", it fits the file system's 255 bytes. A contact without a name takes
+// the base name of its vCard file, and a file without a usable name gives "Contact".
 std::string contactBaseName(const clsVCF& contact);
+
+// The longest base name contactBaseName gives, in bytes.
+inline constexpr std::size_t MaxBaseNameBytes =
+    255 - (sizeof " (99999)" - 1) - (sizeof ".html" - 1);
 
 // The folder the outputs go to: the typed folder with "Save results to this folder:", the
 // source file's folder with "Save results in folder of original file", else none.

@@ -53,6 +53,7 @@ struct ContactPdf {
     std::string file; // in the output folder, and the PDF's title without ".pdf"
     Texts text;       // in this order
     Texts photos = {};
+    std::string title = {}; // when it is not the file's name
 };
 
 struct Boxes {
@@ -73,6 +74,8 @@ struct ExportCase {
     bool holdsNone = false;
     // The contacts have no name; their PDFs take the file's.
     bool namedAfterTheFile = false;
+    // A character set the file names that no decoder knows, named once in each run.
+    const char* unreadableCharset = nullptr;
 };
 
 void PrintTo(const ExportCase& c, std::ostream* os) {
@@ -84,8 +87,31 @@ protected:
     std::string addSource(ConversionHarness& h) const { return h.addFixture(GetParam().fixture); }
 
     void expectMessages(const ConversionHarness& h, const std::string& source) const {
-        EXPECT_EQ(h.dialogs.texts(),
-                  GetParam().holdsNone ? Texts{source + " holds no contact."} : Texts{});
+        Texts expected;
+        if (GetParam().holdsNone)
+            expected.push_back(source + " holds no contact.");
+        if (GetParam().unreadableCharset)
+            expected.push_back(source + " names the character set " + GetParam().unreadableCharset +
+                               ", which Cardpress cannot read; its text may show wrong letters.");
+        EXPECT_EQ(h.dialogs.texts(), expected);
+    }
+
+    // Where the file holds no contact, a contacts.pdf the user has, to be left as it is.
+    std::string placeUsersList(const ConversionHarness& h) const {
+        if (!GetParam().holdsNone)
+            return {};
+        const std::string bytes = "%PDF-1.4 the user's own list";
+        testing_support::writeFileBytes(h.outDir + "/contacts.pdf", bytes);
+        return bytes;
+    }
+
+    // A run that finds no contact writes no contacts.pdf: the one the user has stays.
+    bool expectNoListWhenNoContact(const ConversionHarness& h, const std::string& earlier) const {
+        if (!GetParam().holdsNone)
+            return false;
+        EXPECT_TRUE(h.context.producedPdfs.empty());
+        EXPECT_EQ(testing_support::readFileBytes(h.outDir + "/contacts.pdf"), earlier);
+        return true;
     }
 };
 
@@ -107,7 +133,9 @@ TEST_P(ContactExports, OneVcfToOnePdfGivesEachContactItsOwnPdf) {
         EXPECT_TRUE(appearInOrder(text, contact.text)) << contact.file << ":\n" << text;
         EXPECT_EQ(photoColours(pdf), contact.photos) << contact.file;
         if (!c.namedAfterTheFile) {
-            EXPECT_EQ(testing_support::pdfInfo(pdf).title, fs::path(contact.file).stem().string());
+            EXPECT_EQ(testing_support::pdfInfo(pdf).title,
+                      contact.title.empty() ? fs::path(contact.file).stem().string()
+                                            : contact.title);
         }
     }
 }
@@ -117,8 +145,11 @@ TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInAList) {
     ConversionHarness h{cardpress::makeDocumentPageLoader};
     const std::string source = addSource(h);
     h.list(source);
+    const std::string earlier = placeUsersList(h);
     modVCF::ConvertVCFToOnePDF(h.context, "");
     expectMessages(h, source);
+    if (expectNoListWhenNoContact(h, earlier))
+        return;
     const std::string pdf = h.outDir + "/contacts.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = pdfText(pdf);
@@ -135,8 +166,11 @@ TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInATable) {
     h.view.emails = c.tableBoxes.emails;
     const std::string source = addSource(h);
     h.list(source);
+    const std::string earlier = placeUsersList(h);
     modVCF::ConvertVCFToTable(h.context, "");
     expectMessages(h, source);
+    if (expectNoListWhenNoContact(h, earlier))
+        return;
     const std::string pdf = h.outDir + "/contacts.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     // Kept in its physical layout, a table's rows come out as lines in order.
@@ -221,14 +255,132 @@ const ExportCase Exports[] = {
      .tableBoxes = {.names = true},
      .table = {"Sof\u00eda", "Sofi", "Tom\u00e1s"}},
     {.fixture = "japanese-name.vcf",
-     .eachContact = {{"\u592a\u90ce \u5c71\u7530.pdf",
-                      {"Display Name: \u592a\u90ce \u5c71\u7530",
+     .eachContact = {{"\u5c71\u7530 \u592a\u90ce.pdf",
+                      {"Display Name: \u5c71\u7530 \u592a\u90ce",
                        "Organization: \u682a\u5f0f\u4f1a\u793e\u30b5\u30f3\u30d7\u30eb",
                        "Mobile No: 090-5555-0123"}}},
-     .list = {"Display Name: \u592a\u90ce \u5c71\u7530"},
+     .list = {"Display Name: \u5c71\u7530 \u592a\u90ce"},
      .tableBoxes = {.names = true},
      .table = {"\u592a\u90ce", "\u5c71\u7530"}},
     {.fixture = "notes.txt", .holdsNone = true},
+    // The name as written, family first or with a family-only N.
+    {.fixture = "names-as-written.vcf",
+     .eachContact = {{"John Doe.pdf",
+                      {"Display Name: John Doe", "Last Name: Doe", "Mobile No: 555-0101"}},
+                     {"Nagy \u00c9va.pdf",
+                      {"Display Name: Nagy \u00c9va", "Last Name: Nagy", "First Name: \u00c9va",
+                       "Email(s): eva.nagy@example.hu"}},
+                     {"\u7530\u4e2d \u512a\u5e0c.pdf",
+                      {"Display Name: \u7530\u4e2d \u512a\u5e0c"}}},
+     .list = {"Display Name: John Doe", "Display Name: Nagy \u00c9va",
+              "Display Name: \u7530\u4e2d \u512a\u5e0c"},
+     .tableBoxes = {.names = true},
+     .table = {"John", "Nagy", "\u00c9va", "\u7530\u4e2d"}},
+    // A value's own colons, Google's escaped colons, a soft line break before the card's end.
+    {.fixture = "google-3.0-colons.vcf",
+     .eachContact =
+         {{"Priya Natarajan.pdf",
+           {"Display Name: Priya Natarajan", "Birthday: 1980-01-01T10:00",
+            "Organization: Time: 10:30 Corp", "Title: Lead: Ops", "Email(s): priya@example.org",
+            "Website(s): https://priya.example.org/about"}},
+          {"Emeka Okoro.pdf", {"Display Name: Emeka Okoro", "Email(s): emeka@example.org"}},
+          {"Sara Ali.pdf", {"Display Name: Sara Ali", "Mobile No: +20 100 555 0123"}}},
+     .list = {"Organization: Time: 10:30 Corp", "Display Name: Emeka Okoro",
+              "Display Name: Sara Ali"},
+     .tableBoxes = {.emails = true},
+     .table = {"priya@example.org", "emeka@example.org"}},
+    // Characters cut by a fold and by a soft line break, and one line in Windows-1252.
+    {.fixture = "split-characters.vcf",
+     .eachContact =
+         {{"\u0410\u043b\u0435\u043a\u0441\u0435\u0439 \u041f\u0435\u0442\u0440\u043e\u0432.pdf",
+           {"Display Name: \u0410\u043b\u0435\u043a\u0441\u0435\u0439 "
+            "\u041f\u0435\u0442\u0440\u043e\u0432",
+            "Last Name: \u041f\u0435\u0442\u0440\u043e\u0432",
+            "First Name: \u0410\u043b\u0435\u043a\u0441\u0435\u0439",
+            "Organization: \u0420\u043e\u043c\u0430\u0448\u043a\u0430"}},
+          {"Tomasz Ko\u0142odziej.pdf",
+           {"Display Name: Tomasz Ko\u0142odziej", "Organization: Stra\u00dfe 5"}}},
+     .list = {"Display Name: \u0410\u043b\u0435\u043a\u0441\u0435\u0439 "
+              "\u041f\u0435\u0442\u0440\u043e\u0432",
+              "Display Name: Tomasz Ko\u0142odziej"},
+     .tableBoxes = {.names = true},
+     .table = {"\u0410\u043b\u0435\u043a\u0441\u0435\u0439", "Ko\u0142odziej"}},
+    // Phones writing windows-1251, KOI8-R and Shift_JIS, and a set nobody knows.
+    {.fixture = "phone-charsets.vcf",
+     .eachContact =
+         {{"\u041c\u0430\u0440\u0438\u044f \u0418\u0432\u0430\u043d\u043e\u0432\u0430.pdf",
+           {"Display Name: \u041c\u0430\u0440\u0438\u044f "
+            "\u0418\u0432\u0430\u043d\u043e\u0432\u0430",
+            "Organization: \u0420\u043e\u043c\u0430\u0448\u043a\u0430",
+            "Mobile No: +7 916 555 0142"}},
+          {"\u82b1\u5b50 \u4f50\u85e4.pdf",
+           {"Display Name: \u82b1\u5b50 \u4f50\u85e4", "Title: Chief"}}},
+     .list =
+         {"Display Name: \u041c\u0430\u0440\u0438\u044f \u0418\u0432\u0430\u043d\u043e\u0432\u0430",
+          "Display Name: \u82b1\u5b50 \u4f50\u85e4"},
+     .tableBoxes = {.names = true},
+     .table = {"\u041c\u0430\u0440\u0438\u044f", "\u82b1\u5b50"},
+     .unreadableCharset = "X-MARTIAN"},
+    // An iPhone's photo without padding, and a 2.1 photo on lines of its own.
+    {.fixture = "iphone-unpadded-photo.vcf",
+     .eachContact = {{"Mia Brandt.pdf",
+                      {"Display Name: Mia Brandt", "Mobile No: +49 151 5550 1234",
+                       "Email(s): mia@example.de"},
+                      {"red"}},
+                     {"Lili Varga.pdf",
+                      {"Display Name: Lili Varga", "Mobile No: +36 20 555 0199"},
+                      {"purple"}}},
+     .list = {"Display Name: Mia Brandt", "Display Name: Lili Varga"},
+     .listPhotos = {"red", "purple"},
+     .tableBoxes = {.phones = true},
+     .table = {"5550", "0199"}},
+    // Names longer than a file name may be: cut to fit, the title whole.
+    {.fixture = "long-names.vcf",
+     .eachContact =
+         {{"\u0424\u0435\u0434\u0435\u0440\u0430\u043b\u044c\u043d\u043e\u0435 "
+           "\u0433\u043e\u0441\u0443\u0434\u0430\u0440\u0441\u0442\u0432\u0435\u043d\u043d\u043e"
+           "\u0435 \u0431\u044e\u0434\u0436\u0435\u0442\u043d\u043e\u0435 "
+           "\u043e\u0431\u0440\u0430\u0437\u043e\u0432\u0430\u0442\u0435\u043b\u044c\u043d\u043e"
+           "\u0435 \u0443\u0447\u0440\u0435\u0436\u0434\u0435\u043d\u0438\u0435 "
+           "\u0432\u044b\u0441\u0448\u0435\u0433\u043e "
+           "\u043e\u0431\u0440\u0430\u0437\u043e\u0432\u0430\u043d\u0438\u044f "
+           "\u041c\u043e\u0441\u043a\u043e\u0432\u0441\u043a\u0438\u0439 "
+           "\u0433\u043e\u0441\u0443\u0434\u0430\u0440\u0441\u0442\u0432\u0435\u043d\u043d\u044b"
+           "\u0439 \u0443\u043d\u0438\u0432\u0435\u0440\u0441\u0438\u0442\u0435\u0442 "
+           "\u0438\u043c.pdf",
+           {"Display Name: \u0424\u0435\u0434\u0435\u0440\u0430\u043b\u044c\u043d\u043e\u0435"},
+           {},
+           "\u0424\u0435\u0434\u0435\u0440\u0430\u043b\u044c\u043d\u043e\u0435 "
+           "\u0433\u043e\u0441\u0443\u0434\u0430\u0440\u0441\u0442\u0432\u0435\u043d\u043d\u043e"
+           "\u0435 \u0431\u044e\u0434\u0436\u0435\u0442\u043d\u043e\u0435 "
+           "\u043e\u0431\u0440\u0430\u0437\u043e\u0432\u0430\u0442\u0435\u043b\u044c\u043d\u043e"
+           "\u0435 \u0443\u0447\u0440\u0435\u0436\u0434\u0435\u043d\u0438\u0435 "
+           "\u0432\u044b\u0441\u0448\u0435\u0433\u043e "
+           "\u043e\u0431\u0440\u0430\u0437\u043e\u0432\u0430\u043d\u0438\u044f "
+           "\u041c\u043e\u0441\u043a\u043e\u0432\u0441\u043a\u0438\u0439 "
+           "\u0433\u043e\u0441\u0443\u0434\u0430\u0440\u0441\u0442\u0432\u0435\u043d\u043d\u044b"
+           "\u0439 \u0443\u043d\u0438\u0432\u0435\u0440\u0441\u0438\u0442\u0435\u0442 "
+           "\u0438\u043c\u0435\u043d\u0438 \u041c \u0412 "
+           "\u041b\u043e\u043c\u043e\u043d\u043e\u0441\u043e\u0432\u0430"},
+          {"\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76"
+           "\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a"
+           "\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76"
+           "\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a"
+           "\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76"
+           "\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a.pdf",
+           {"Home Phones: 03-5555-0100"},
+           {},
+           "\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76"
+           "\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a"
+           "\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76"
+           "\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a"
+           "\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76"
+           "\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a\u7814\u7a76\u958b\u767a"
+           "\u7814\u7a76\u958b\u767a\u7814\u7a76"}},
+     .list = {"Display Name: \u0424\u0435\u0434\u0435\u0440\u0430\u043b\u044c\u043d\u043e\u0435",
+              "Home Phones: 03-5555-0100"},
+     .tableBoxes = {.phones = true},
+     .table = {"03-5555-0100"}},
     // Quoted parameter values holding ":", ";" and ",".
     {.fixture = "vcard-4.0-quoted-parameters.vcf",
      .eachContact = {{"Sherlock Holmes.pdf",

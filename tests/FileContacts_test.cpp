@@ -69,6 +69,25 @@ TEST(FileContacts, ReadsEveryContactAndNamesAFileWithoutOne) {
     EXPECT_EQ(dialogs.records()[0].icon, cardpress::MsgIcon::Exclamation);
 }
 
+// A character set no decoder knows is named once for the file, quoted short however long.
+// ASCII text reads the same in every set, so only a set that decodes bytes is named.
+TEST(FileContacts, ACharacterSetNoDecoderKnowsIsNamedOncePerFile) {
+    const std::string path = testing_support::makeTempDir("charset") + "/cards.vcf";
+    const std::string longName(1 << 20, 'Q');
+    testing_support::writeFileBytes(
+        path, "BEGIN:VCARD\r\nORG;CHARSET=X-MARTIAN;QUOTED-PRINTABLE:Ann\r\nEND:VCARD\r\n"
+              "BEGIN:VCARD\r\nORG;CHARSET=X-MARTIAN;QUOTED-PRINTABLE:Ben\r\n"
+              "TITLE;ENCODING=QUOTED-PRINTABLE;CHARSET=" +
+                  longName + ":Boss\r\nEND:VCARD\r\n");
+    ConversionHarness h;
+    modVCF::forEachContact({}, h.bundle, path, [](const clsVCF&) {});
+    const std::string tail = ", which Cardpress cannot read; its text may show wrong letters.";
+    EXPECT_EQ(h.dialogs.texts(),
+              (std::vector<std::string>{path + " names the character set X-MARTIAN" + tail,
+                                        path + " names the character set " +
+                                            longName.substr(0, 200) + "\u2026" + tail}));
+}
+
 // A card's photo that cannot be decoded is reported at the reading statement; that contact
 // still converts, and so do the others.
 TEST(FileContacts, AContactsPhotoFaultIsReportedAndTheContactStillConverts) {

@@ -54,7 +54,7 @@ TEST_F(SamplesToPdf, EverySampleGivesItsOwnPdfWithoutAnyComplaint) {
         << tom;
     EXPECT_EQ(tom.find("Priya"), std::string::npos) << tom;
 
-    EXPECT_TRUE(std::filesystem::exists(out("José Álvarez.pdf")));
+    EXPECT_TRUE(std::filesystem::exists(out("Dr. José Álvarez.pdf")));
 
     const std::string hiroshi = pdfText(out("Hiroshi Tanaka.pdf"));
     EXPECT_NE(hiroshi.find("Kōbe Precision Instruments"), std::string::npos) << hiroshi;

@@ -46,6 +46,23 @@ TEST(ContactBaseName, KeepsEveryLetterAndDropsWhatAFileNameCannotHold) {
         EXPECT_EQ(modVCF::contactBaseName(contactFromLines(c.lines)), c.baseName) << c.lines;
 }
 
+// A name longer than a file name may be is cut where a character ends, leaving room for " (n)"
+// and the extension within the file system's 255 bytes.
+TEST(ContactBaseName, ALongNameIsCutToFitAFileName) {
+    std::string cyrillic;
+    for (int i = 0; i < 200; ++i)
+        cyrillic += "\xD0\x96";
+    const auto baseNameOf = [](const std::string& name) {
+        return modVCF::contactBaseName(contactFromLines("FN:" + name + "\r\n"));
+    };
+    EXPECT_EQ(baseNameOf(cyrillic), cyrillic.substr(0, modVCF::MaxBaseNameBytes));
+    EXPECT_EQ(baseNameOf(std::string(10 << 20, 'x')), std::string(modVCF::MaxBaseNameBytes, 'x'));
+    // A cut that ends in a blank drops it, as at any end of a file name.
+    EXPECT_EQ(baseNameOf(std::string(modVCF::MaxBaseNameBytes - 1, 'a') + " b"),
+              std::string(modVCF::MaxBaseNameBytes - 1, 'a'));
+    static_assert(modVCF::MaxBaseNameBytes + sizeof " (99999).html" - 1 == 255);
+}
+
 TEST(ContactBaseName, NamelessContactOfAFileWithoutAUsableNameIsContact) {
     clsVCF nameless;
     EXPECT_EQ(modVCF::contactBaseName(nameless), "Contact");

@@ -12,4 +12,5 @@ cardpress_add_suite(platform_tests
   WholeFile_test.cpp
   FileMemory_test.cpp
   Fakes_test.cpp
+  TextCodecs_test.cpp
   LIBS cardpress_test_base cardpress_platform)

@@ -115,6 +115,25 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::size_t cutPoint(std::string_view text, std::size_t maxCharacters) {
+    // A text of no more bytes than the limit has no more characters either.
+    if (text.size() <= maxCharacters)
+        return std::string::npos;
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < maxCharacters && pos < text.size(); ++count)
+        pos += next(text, pos).length;
+    return pos < text.size() ? pos : std::string::npos;
+}
+
+std::string shortened(std::string text, std::size_t maxCharacters) {
+    const std::size_t cut = cutPoint(text, maxCharacters);
+    if (cut != std::string::npos) {
+        text.resize(cut);
+        text += "\u2026";
+    }
+    return text;
+}
+
 void append(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));

@@ -1,6 +1,7 @@
 #include "platform/WholeFile.h"
 
 #include "FileDescriptor.h"
+#include "core/Utf8.h"
 
 #include <cerrno>
 #include <cstring>
@@ -37,7 +38,15 @@ std::string temporaryNameFor(const std::string& path) {
     std::string folder = folderOf(path);
     if (folder == ".")
         folder.clear();
-    return folder + "." + nameOf(path) + "." + suffix + ".part";
+    // A name that fits the file system may not fit it with the marks around it: only as much of
+    // it as fits is kept, cut where a character ends.
+    constexpr std::size_t MaxNameBytes = 255;
+    const std::size_t room =
+        MaxNameBytes - (sizeof ".." - 1) - std::strlen(suffix) - (sizeof ".part" - 1);
+    std::string name = nameOf(path);
+    if (name.size() > room)
+        name.resize(utf8::wholeCharactersLength(std::string_view(name).substr(0, room)));
+    return folder + "." + name + "." + suffix + ".part";
 }
 
 } // namespace

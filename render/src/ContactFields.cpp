@@ -148,16 +148,6 @@ const std::array<ContactField, ContactFieldCount>& contactFields() {
 namespace {
 
 // Bytes taken by the first `limit` characters of the text, or npos when it has no more than that.
-std::size_t cutPoint(std::string_view text, std::size_t limit) {
-    // A text of no more bytes than the limit has no more characters either.
-    if (text.size() <= limit)
-        return std::string::npos;
-    std::size_t pos = 0;
-    for (std::size_t count = 0; count < limit && pos < text.size(); ++count)
-        pos += utf8::next(text, pos).length;
-    return pos < text.size() ? pos : std::string::npos;
-}
-
 std::string labelName(const ContactField& field) {
     std::string_view label = field.label;
     return std::string(label.substr(0, label.find(':')));
@@ -166,19 +156,13 @@ std::string labelName(const ContactField& field) {
 } // namespace
 
 std::string shownValue(const ContactField& field, const clsVCF& contact) {
-    std::string value = field.value(contact);
-    const std::size_t cut = cutPoint(value, ShownValueLimit);
-    if (cut != std::string::npos) {
-        value.resize(cut);
-        value += "\u2026";
-    }
-    return value;
+    return utf8::shortened(field.value(contact), ShownValueLimit);
 }
 
 std::vector<std::string> shortenedFields(const clsVCF& contact) {
     std::vector<std::string> labels;
     for (const ContactField& field : Fields) {
-        if (cutPoint(field.value(contact), ShownValueLimit) != std::string::npos)
+        if (utf8::cutPoint(field.value(contact), ShownValueLimit) != std::string::npos)
             labels.push_back(labelName(field));
     }
     return labels;

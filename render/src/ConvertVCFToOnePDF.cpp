@@ -71,10 +71,6 @@ void ConvertVCFToOnePDF(ConversionContext& context, const std::string& sourcePat
     if (contactCount == 0)
         return;
     pdfPath = claimPdfPath(context, pdfPath);
-    // A run that found no contact leaves an earlier contacts.pdf as it was.
-    if (contactCount == 0)
-        return;
-    pdfPath = claimPdfPath(context, pdfPath);
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
     PrintHtmlToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "core/Utf8.h"
 #include "core/VcfContacts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -17,6 +18,9 @@ std::string noContactMessage(const std::string& path) {
 }
 
 namespace {
+
+// A message quotes at most this much of a name or value a card gives.
+constexpr std::size_t QuotedCharacters = 200;
 
 void reportShortenedFields(cardpress::Dialogs& dialogs, const std::string& path,
                            const clsVCF& contact) {
@@ -37,7 +41,7 @@ void reportUnreadableCharsets(cardpress::Dialogs& dialogs, const std::string& pa
     for (const std::string& charset : contact.UnreadableCharsets()) {
         if (!reported.insert(charset).second)
             continue;
-        dialogs.messageBox(path + " names the character set " + charset +
+        dialogs.messageBox(path + " names the character set " + utf8::shortened(charset, QuotedCharacters) +
                                ", which Cardpress cannot read; its text may show wrong letters.",
                            cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
     }

@@ -27,6 +27,11 @@ bool isValid(std::string_view text);
 std::size_t wholeCharactersLength(std::string_view text);
 // Characters, not bytes: the limits on paths and selections count these.
 std::size_t characterCount(std::string_view text);
+// Where a text of more than `maxCharacters` characters is cut to keep that many; npos when it
+// has no more.
+std::size_t cutPoint(std::string_view text, std::size_t maxCharacters);
+// The text cut to its first `maxCharacters` characters and "…" when it has more.
+std::string shortened(std::string text, std::size_t maxCharacters);
 // Appends the code point's UTF-8 form (code points up to U+10FFFF).
 void append(std::string& out, char32_t code);
 // Writes that form at `out`, which has room for four bytes; returns how many it took.

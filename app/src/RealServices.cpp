@@ -1,8 +1,8 @@
 #include "RealServices.h"
 
 #include "browser/DocumentPageLoader.h"
-#include "platform/TextCodecs.h"
 #include "platform/FileMemory.h"
+#include "platform/TextCodecs.h"
 
 namespace cardpress {
 

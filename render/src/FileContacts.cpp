@@ -41,7 +41,8 @@ void reportUnreadableCharsets(cardpress::Dialogs& dialogs, const std::string& pa
     for (const std::string& charset : contact.UnreadableCharsets()) {
         if (!reported.insert(charset).second)
             continue;
-        dialogs.messageBox(path + " names the character set " + utf8::shortened(charset, QuotedCharacters) +
+        dialogs.messageBox(path + " names the character set " +
+                               utf8::shortened(charset, QuotedCharacters) +
                                ", which Cardpress cannot read; its text may show wrong letters.",
                            cardpress::MsgButtons::Ok, cardpress::MsgIcon::Exclamation);
     }

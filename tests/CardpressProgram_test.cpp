@@ -301,11 +301,11 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
     start(process, {"--convert", "--quiet", "--out", QString::fromStdString(out),
                     QString::fromStdString(cards)});
     ASSERT_TRUE(waitForLine(process)) << process.readAllStandardError().toStdString();
-    // The second one comes while the program is finishing: it must not cut that short.
+    // More come while the program is finishing, up to its very end: none cuts that short.
     const pid_t pid = static_cast<pid_t>(process.processId());
     ASSERT_EQ(::kill(pid, c.signal), 0);
-    ASSERT_EQ(::kill(pid, c.signal), 0);
-    ASSERT_TRUE(process.waitForFinished(120000));
+    while (!process.waitForFinished(5))
+        ::kill(pid, c.signal);
 
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 128 + c.signal);
@@ -323,6 +323,31 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
         EXPECT_NE(testing_support::pdfText(pdf).find("Stop"), std::string::npos) << pdf;
     // No page or photo is left in the private temporary folder.
     EXPECT_EQ(filesIn(temp + "/cardpress-" + std::to_string(::getuid())), Lines{});
+}
+
+// The watch is set before the program writes anything: a signal the moment it catches
+// signals at all stops the run in order.
+TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
+    const StopCase& c = GetParam();
+    const std::string cards = dir + "/cards", out = dir + "/out";
+    writeCards(cards, 3);
+    fs::create_directories(out);
+    QProcess process;
+    start(process, {"--convert", "--out", QString::fromStdString(out),
+                    QString::fromStdString(cards)});
+    ASSERT_TRUE(waitUntilCatching(process)) << process.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), c.signal), 0);
+    ASSERT_TRUE(process.waitForFinished(120000));
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + c.signal);
+    const Lines err = linesOf(process.readAllStandardError().toStdString());
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.back(),
+              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
+    Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
+    std::sort(pdfs.begin(), pdfs.end());
+    EXPECT_EQ(filesIn(out), pdfs);
 }
 
 // The window is given a folder tree to list, so that the signal most likely comes while it is

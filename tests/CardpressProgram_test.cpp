@@ -333,8 +333,8 @@ TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
     writeCards(cards, 3);
     fs::create_directories(out);
     QProcess process;
-    start(process, {"--convert", "--out", QString::fromStdString(out),
-                    QString::fromStdString(cards)});
+    start(process,
+          {"--convert", "--out", QString::fromStdString(out), QString::fromStdString(cards)});
     ASSERT_TRUE(waitUntilCatching(process)) << process.readAllStandardError().toStdString();
     ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), c.signal), 0);
     ASSERT_TRUE(process.waitForFinished(120000));

@@ -100,8 +100,8 @@ void writeCards(const std::string& folder, const std::string& run, const QColor&
         const std::string number = std::to_string(100 + i);
         testing_support::writeFileBytes(
             folder + "/card-" + number + ".vcf",
-            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Person" + number + ";Side\r\nFN:Side Person" +
-                number + "\r\nORG:Company " + run + "\r\nPHOTO;ENCODING=b;TYPE=PNG:" + photo +
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Person" + number + ";Side\r\nFN:Side Person" + number +
+                "\r\nORG:Company " + run + "\r\nPHOTO;ENCODING=b;TYPE=PNG:" + photo +
                 "\r\nEND:VCARD\r\n");
     }
 }
@@ -140,8 +140,8 @@ TEST_F(SideBySide, RunsStartedTogetherKeepTheirPdfsApartAndGiveTheUsersPrinterBa
 
     const auto a = start({"--out", QString::fromStdString(outA), QString::fromStdString(cardsA)});
     const auto b = start({"--out", QString::fromStdString(outB), QString::fromStdString(cardsB)});
-    const auto c = start({"--mode", "many", "--out", QString::fromStdString(outC),
-                          QString::fromStdString(cardsC)});
+    const auto c = start(
+        {"--mode", "many", "--out", QString::fromStdString(outC), QString::fromStdString(cardsC)});
     const Finished doneA = finish(*a), doneB = finish(*b), doneC = finish(*c);
 
     for (const Finished* done : {&doneA, &doneB, &doneC}) {
@@ -172,8 +172,7 @@ struct RefusingStore {
     void (*refuse)(const std::string& registryFile);
 };
 
-class SideBySideRefused : public SideBySide,
-                          public ::testing::WithParamInterface<RefusingStore> {};
+class SideBySideRefused : public SideBySide, public ::testing::WithParamInterface<RefusingStore> {};
 
 TEST_P(SideBySideRefused, PrintsNothingSaysSoOnceAndLeavesTheEarlierRunsPdfAlone) {
     const std::string earlier = dir + "/earlier/contacts.pdf";
@@ -186,7 +185,8 @@ TEST_P(SideBySideRefused, PrintsNothingSaysSoOnceAndLeavesTheEarlierRunsPdfAlone
     writeCards(cards, "Alpha", Qt::red, 3);
     fs::create_directories(out);
 
-    const Finished done = run({"--out", QString::fromStdString(out), QString::fromStdString(cards)});
+    const Finished done =
+        run({"--out", QString::fromStdString(out), QString::fromStdString(cards)});
 
     EXPECT_EQ(done.status, 1);
     EXPECT_EQ(done.out, Lines{});
@@ -201,18 +201,18 @@ TEST_P(SideBySideRefused, PrintsNothingSaysSoOnceAndLeavesTheEarlierRunsPdfAlone
     EXPECT_EQ(count("was not created"), 0) << ::testing::PrintToString(done.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, SideBySideRefused,
-    ::testing::Values(RefusingStore{"ReadOnly",
-                                    [](const std::string& file) {
-                                        fs::permissions(file, fs::perms::owner_read);
-                                    }},
-                      RefusingStore{"AFolderInItsPlace",
-                                    [](const std::string& file) {
-                                        fs::remove(file);
-                                        fs::create_directories(file + "/held");
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, SideBySideRefused,
+                         ::testing::Values(RefusingStore{"ReadOnly",
+                                                         [](const std::string& file) {
+                                                             fs::permissions(file,
+                                                                             fs::perms::owner_read);
+                                                         }},
+                                           RefusingStore{"AFolderInItsPlace",
+                                                         [](const std::string& file) {
+                                                             fs::remove(file);
+                                                             fs::create_directories(file + "/held");
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SideBySide, AFileOfTheUsersStaysAndThePdfTakesTheNextFreeNameSaidInOneLine) {
     const std::string cards = dir + "/cards", out = dir + "/out";

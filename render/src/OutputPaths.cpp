@@ -51,8 +51,9 @@ std::string claimPdfPath(ConversionContext& context, const std::string& pdfPath)
     while (!mayReplaceWithPdf(claimed))
         claimed = context.claimedPdfs.claim(pdfPath);
     if (claimed != wanted) {
-        context.lastAside = wanted + " is not a PDF made by Cardpress, or is read-only: kept it, "
-                                     "and wrote " +
+        context.lastAside = wanted +
+                            " is not a PDF made by Cardpress, or is read-only: kept it, "
+                            "and wrote " +
                             claimed;
         context.view.tellAside(context.lastAside);
     }

@@ -97,9 +97,8 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, std::string 
     steps.run(2, [&] {
         if (!writer)
             return;
-        unlessStoreRefused(context, [&] {
-            registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
-        });
+        unlessStoreRefused(
+            context, [&] { registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1"); });
         ordersWritten = ordersStand(registry, pdfPath);
     });
     // Without its own orders the job would go where the store still points.

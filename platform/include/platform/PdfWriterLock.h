@@ -21,7 +21,6 @@ public:
 
     // The lock file of a store: beside it, its name with ".lock" added.
     static std::string lockFilePath(const std::string& registryFilePath);
-
 };
 
 } // namespace cardpress

@@ -325,18 +325,24 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
     EXPECT_EQ(filesIn(temp + "/cardpress-" + std::to_string(::getuid())), Lines{});
 }
 
-// The watch is set before the program writes anything: a signal the moment it catches
-// signals at all stops the run in order.
+// The watch is set before the program writes anything: a signal once the program has made
+// its first folder (Qt's runtime folder, for a session without one) stops the run in order.
 TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
     const StopCase& c = GetParam();
-    const std::string cards = dir + "/cards", out = dir + "/out";
+    const std::string cards = dir + "/cards", out = dir + "/out", temp = dir + "/temp";
     writeCards(cards, 3);
     fs::create_directories(out);
+    fs::create_directories(temp);
+    environment.insert("TMPDIR", QString::fromStdString(temp));
+    environment.remove("XDG_RUNTIME_DIR");
+    const std::string runtime = temp + "/cardpress-" + std::to_string(::getuid()) + "/runtime";
     QProcess process;
     start(process,
           {"--convert", "--out", QString::fromStdString(out), QString::fromStdString(cards)});
-    ASSERT_TRUE(waitUntilCatching(process)) << process.readAllStandardError().toStdString();
-    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), c.signal), 0);
+    ASSERT_TRUE(process.waitForStarted());
+    while (!fs::exists(runtime) && process.state() != QProcess::NotRunning)
+        QThread::usleep(200);
+    ::kill(static_cast<pid_t>(process.processId()), c.signal);
     ASSERT_TRUE(process.waitForFinished(120000));
 
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -89,11 +89,12 @@ TEST(FindStartupPrinter, IsTheDefaultWhenItIsInstalled) {
     EXPECT_EQ(Main::findStartupPrinter(printers), "Office Laser");
     printers.presetDefault("Removed Printer");
     EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
+    printers.failListing(true);
+    EXPECT_THROW(Main::findStartupPrinter(printers), AppError);
+    printers.failListing(false);
     // Another process's job is printing; that run gives the user's printer back.
     printers.presetDefault("Quarnel PDF Writer");
     EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
-    printers.failListing(true);
-    EXPECT_THROW(Main::findStartupPrinter(printers), AppError);
 }
 
 TEST(RestoreStartupPrinter, MakesItTheDefaultAgainAndIgnoresOneSinceRemoved) {

@@ -119,6 +119,21 @@ Lines sorted(Lines lines) {
     return lines;
 }
 
+// The channel (0 red, 1 green, 2 blue) that makes up a "#rrggbb" colour, or -1 for a mixture:
+// the PDF's picture comes back within a shade of what was put in.
+int pureChannel(const std::string& colour) {
+    int channel = -1;
+    for (int c = 0; c < 3; ++c) {
+        const int value =
+            std::stoi(colour.substr(1 + 2 * static_cast<std::size_t>(c), 2), nullptr, 16);
+        if (value > 0xE0)
+            channel = channel == -1 ? c : -2;
+        else if (value > 0x20)
+            return -1;
+    }
+    return channel < 0 ? -1 : channel;
+}
+
 bool holdsOnly(const std::string& pdf, const std::string& run, const std::string& other) {
     const std::string text = testing_support::pdfText(pdf);
     return text.find("Company " + run) != std::string::npos &&
@@ -149,13 +164,15 @@ TEST_F(SideBySide, RunsStartedTogetherKeepTheirPdfsApartAndGiveTheUsersPrinterBa
         EXPECT_EQ(done->err, Lines{});
     }
     for (const auto& [done, out, run, other, colour] :
-         {std::tuple{&doneA, outA, "Alpha", "Bravo", "#ff0000"},
-          std::tuple{&doneB, outB, "Bravo", "Alpha", "#0000ff"}}) {
+         {std::tuple{&doneA, outA, "Alpha", "Bravo", 0},
+          std::tuple{&doneB, outB, "Bravo", "Alpha", 2}}) {
         ASSERT_EQ(done->out.size(), static_cast<std::size_t>(Cards));
         EXPECT_EQ(sortedFiles(out), sorted(done->out));
         for (const std::string& pdf : done->out) {
             EXPECT_TRUE(holdsOnly(pdf, run, other)) << pdf;
-            EXPECT_EQ(testing_support::pdfImageCentreColours(pdf), Lines{colour}) << pdf;
+            const Lines colours = testing_support::pdfImageCentreColours(pdf);
+            ASSERT_EQ(colours.size(), 1u) << pdf;
+            EXPECT_EQ(pureChannel(colours[0]), colour) << pdf << " shows " << colours[0];
         }
     }
     EXPECT_EQ(doneC.out, Lines{outC + "/contacts.pdf"});

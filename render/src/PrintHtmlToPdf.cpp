@@ -1,3 +1,4 @@
+#include "core/AppError.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
@@ -12,7 +13,6 @@
 #include "render/modVCF.h"
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace cardpress {
@@ -61,9 +61,15 @@ template <typename Body> void unlessStoreRefused(ConversionContext& context, Bod
     }
 }
 
-bool ordersStand(const cardpress::RegistryStore& registry, const std::string& pdfPath) {
-    return registry.value(cardpress::pdfWriterKey(), "OutputFile") == pdfPath &&
-           registry.value(cardpress::pdfWriterKey(), "BypassSaveAs") == "1";
+// The writer reads the orders back from the store: what it would read is what counts.
+void checkOrdersStand(const cardpress::RegistryStore& registry, const std::string& pdfPath) {
+    if (registry.value(cardpress::pdfWriterKey(), "OutputFile") == pdfPath &&
+        registry.value(cardpress::pdfWriterKey(), "BypassSaveAs") == "1")
+        return;
+    throw AppError(ErrorNumber::PathFileAccessError,
+                   "Cannot write the registry store " + registry.filePath() +
+                       ": the values written do not read back",
+                   "RegistryStore");
 }
 
 } // namespace
@@ -97,9 +103,11 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, std::string 
     steps.run(2, [&] {
         if (!writer)
             return;
-        unlessStoreRefused(
-            context, [&] { registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1"); });
-        ordersWritten = ordersStand(registry, pdfPath);
+        unlessStoreRefused(context, [&] {
+            registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+            checkOrdersStand(registry, pdfPath);
+            ordersWritten = true;
+        });
     });
     // Without its own orders the job would go where the store still points.
     if (!ordersWritten) {

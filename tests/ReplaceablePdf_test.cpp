@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "FileBytes.h"
@@ -34,6 +35,10 @@ struct FileCase {
     bool mayReplace;
     void (*make)(const std::string& path);
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReplaceablePdf : public ::testing::TestWithParam<FileCase> {};
 

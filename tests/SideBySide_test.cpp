@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -188,6 +189,10 @@ struct RefusingStore {
     const char* name;
     void (*refuse)(const std::string& registryFile);
 };
+
+void PrintTo(const RefusingStore& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SideBySideRefused : public SideBySide, public ::testing::WithParamInterface<RefusingStore> {};
 

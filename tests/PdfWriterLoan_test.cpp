@@ -64,11 +64,9 @@ TEST_F(LoanTest, GivesBackTheUsersPrinterEvenOneNotInstalledRightNow) {
 }
 
 TEST_F(LoanTest, ARunKilledDuringItsJobCostsTheUserNothing) {
-    registry.setValue(PrintersKey, "Default", "Office_Laser");
-    // The loan of a process that was killed is never given back.
-    auto killed = std::make_unique<PdfWriterLoan>(*printers, registry);
-    ASSERT_TRUE(Main::MakeDefaultPrinter(*printers, PdfPrinterName));
-    static_cast<void>(killed.release());
+    // What a run killed in the middle of its job leaves in the store.
+    registry.setValue(PrintersKey, "Default", PdfPrinterName);
+    registry.setValue(PrintersKey, "UserPrinter", "Office_Laser");
 
     // The next run at start does not take the PDF writer for the user's printer...
     EXPECT_EQ(Main::findStartupPrinter(*printers), std::nullopt);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -302,10 +303,16 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
                     QString::fromStdString(cards)});
     ASSERT_TRUE(waitForLine(process)) << process.readAllStandardError().toStdString();
     // More come while the program is finishing, up to its very end: none cuts that short.
-    const pid_t pid = static_cast<pid_t>(process.processId());
-    ASSERT_EQ(::kill(pid, c.signal), 0);
+    // Through a handle on the process, so no signal reaches another that takes its number.
+    const auto handle = static_cast<int>(::syscall(SYS_pidfd_open, process.processId(), 0));
+    ASSERT_GE(handle, 0);
+    const auto signalIt = [handle, &c] {
+        return ::syscall(SYS_pidfd_send_signal, handle, c.signal, nullptr, 0);
+    };
+    ASSERT_EQ(signalIt(), 0);
     while (!process.waitForFinished(5))
-        ::kill(pid, c.signal);
+        signalIt();
+    ::close(handle);
 
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 128 + c.signal);
@@ -342,6 +349,7 @@ TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
     ASSERT_TRUE(process.waitForStarted());
     while (!fs::exists(runtime) && process.state() != QProcess::NotRunning)
         QThread::usleep(200);
+    ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(process.processId()), c.signal);
     ASSERT_TRUE(process.waitForFinished(120000));
 

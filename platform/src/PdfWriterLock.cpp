@@ -55,12 +55,6 @@ PdfWriterLock::PdfWriterLock(const std::string& registryFilePath) {
             throw lockError(lockPath, std::strerror(error));
         }
         pumpEvents();
-        // Events handled meanwhile may have taken the lock for this process.
-        if (g_holders > 0) {
-            ::close(fd);
-            ++g_holders;
-            return;
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     g_heldFd = fd;

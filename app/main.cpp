@@ -69,6 +69,12 @@ std::vector<std::string> argumentsAfterProgramName() {
 
 int main(int argc, char* argv[]) {
     using namespace cardpress;
+    try {
+        recordStopSignalsFromStart();
+    } catch (const AppError& failure) {
+        std::cerr << ProgramName << ": " << failure.description() << '\n';
+        return BatchConvert::SomethingReported;
+    }
     tuneHeapForLargeDocuments();
     QtMessages::route();
     provideRuntimeFolder();

@@ -177,18 +177,20 @@ TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
     EXPECT_FALSE(fs::exists(cards + "/Ann Lee.pdf"));
 }
 
-TEST_F(BatchConvertTest, APdfThatCannotBeWrittenIsReportedAndNotListed) {
-    // A folder in the PDF's place stops the writer whoever runs the test.
-    fs::create_directories(out + "/Ann Lee.pdf");
+// The writer would have failed on a folder in the PDF's place: it is the user's and stays, and
+// the PDF takes the next free name, said in one line that does not change the status.
+TEST_F(BatchConvertTest, AFolderInAPdfsPlaceStaysAndThePdfTakesTheNextFreeName) {
+    fs::create_directories(out + "/Ann Lee.pdf/kept");
     EXPECT_EQ(convert(batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out)),
-              BatchConvert::SomethingReported);
-    EXPECT_EQ(outLines(), Lines{out + "/Bo Chen.pdf"});
-    const Lines err = errLines();
-    ASSERT_EQ(err.size(), 2u) << stderrText.str();
-    EXPECT_TRUE(err[0].starts_with("cardpress: Quarnel PDF Writer could not write the file " + out +
-                                   "/Ann Lee.pdf: "))
-        << err[0];
-    EXPECT_EQ(err[1], "cardpress: Done.");
+              BatchConvert::AllWritten);
+    EXPECT_EQ(outLines(), (Lines{out + "/Ann Lee (2).pdf", out + "/Bo Chen.pdf"}));
+    EXPECT_EQ(errLines(),
+              (Lines{"cardpress: " + out +
+                         "/Ann Lee.pdf is not a PDF made by Cardpress, or is read-only: kept it, "
+                         "and wrote " +
+                         out + "/Ann Lee (2).pdf",
+                     "cardpress: Done."}));
+    EXPECT_TRUE(fs::is_directory(out + "/Ann Lee.pdf/kept"));
 }
 
 // A private folder that cannot be trusted (here a planted link) holds no page, so nothing is

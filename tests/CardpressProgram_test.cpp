@@ -11,6 +11,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -301,11 +302,17 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
     start(process, {"--convert", "--quiet", "--out", QString::fromStdString(out),
                     QString::fromStdString(cards)});
     ASSERT_TRUE(waitForLine(process)) << process.readAllStandardError().toStdString();
-    // The second one comes while the program is finishing: it must not cut that short.
-    const pid_t pid = static_cast<pid_t>(process.processId());
-    ASSERT_EQ(::kill(pid, c.signal), 0);
-    ASSERT_EQ(::kill(pid, c.signal), 0);
-    ASSERT_TRUE(process.waitForFinished(120000));
+    // More come while the program is finishing, up to its very end: none cuts that short.
+    // Through a handle on the process, so no signal reaches another that takes its number.
+    const auto handle = static_cast<int>(::syscall(SYS_pidfd_open, process.processId(), 0));
+    ASSERT_GE(handle, 0);
+    const auto signalIt = [handle, &c] {
+        return ::syscall(SYS_pidfd_send_signal, handle, c.signal, nullptr, 0);
+    };
+    ASSERT_EQ(signalIt(), 0);
+    while (!process.waitForFinished(5))
+        signalIt();
+    ::close(handle);
 
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 128 + c.signal);
@@ -323,6 +330,38 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
         EXPECT_NE(testing_support::pdfText(pdf).find("Stop"), std::string::npos) << pdf;
     // No page or photo is left in the private temporary folder.
     EXPECT_EQ(filesIn(temp + "/cardpress-" + std::to_string(::getuid())), Lines{});
+}
+
+// The watch is set before the program writes anything: a signal once the program has made
+// its first folder (Qt's runtime folder, for a session without one) stops the run in order.
+TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
+    const StopCase& c = GetParam();
+    const std::string cards = dir + "/cards", out = dir + "/out", temp = dir + "/temp";
+    writeCards(cards, 3);
+    fs::create_directories(out);
+    fs::create_directories(temp);
+    environment.insert("TMPDIR", QString::fromStdString(temp));
+    environment.remove("XDG_RUNTIME_DIR");
+    const std::string runtime = temp + "/cardpress-" + std::to_string(::getuid()) + "/runtime";
+    QProcess process;
+    start(process,
+          {"--convert", "--out", QString::fromStdString(out), QString::fromStdString(cards)});
+    ASSERT_TRUE(process.waitForStarted());
+    while (!fs::exists(runtime) && process.state() != QProcess::NotRunning)
+        QThread::usleep(200);
+    ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), c.signal);
+    ASSERT_TRUE(process.waitForFinished(120000));
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + c.signal);
+    const Lines err = linesOf(process.readAllStandardError().toStdString());
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.back(),
+              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
+    Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
+    std::sort(pdfs.begin(), pdfs.end());
+    EXPECT_EQ(filesIn(out), pdfs);
 }
 
 // The window is given a folder tree to list, so that the signal most likely comes while it is

@@ -27,7 +27,7 @@ using Paths = std::vector<std::string>;
 namespace {
 
 std::string privatePath(const std::string& name) {
-    return cardpress::privateTempFolder() + "/" + name;
+    return cardpress::runTempFolder() + "/" + name;
 }
 
 std::string imageLine(const std::string& photoPath) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "WindowHarness.h"
 #include "platform/Printers.h"
 #include "ui/FileListView.h"
@@ -133,6 +134,22 @@ TEST_F(Form1Buttons, ManyToOneUsesTheTableOnlyWhenTicked) {
     ASSERT_EQ(h.recorder.navigations().size(), 2u);
     EXPECT_EQ(h.recorder.lastPage().find("<table>"), std::string::npos);
     EXPECT_EQ(h.dialogs.texts(), (std::vector<std::string>{"Done.", "Done."}));
+}
+
+// The default output folder is the desktop, where the user keeps files of their own.
+TEST_F(Form1Buttons, AUsersOwnContactsPdfStaysAndTheProgressTextSaysWhereThePdfWent) {
+    testing_support::writeFileBytes(out("contacts.pdf"), "%PDF-1.4\n% the user's own\n");
+    h.list({h.addSample(ZoeSample), h.addSample(JoseSample)});
+    select("Option2");
+    h.click("PushButton2");
+
+    EXPECT_EQ(h.window->lastRunPdfs(), std::vector<std::string>{out("contacts (2).pdf")});
+    EXPECT_EQ(testing_support::readFileBytes(out("contacts.pdf")), "%PDF-1.4\n% the user's own\n");
+    EXPECT_EQ(bar->text().toStdString(),
+              out("contacts.pdf") +
+                  " is not a PDF made by Cardpress, or is read-only: kept it, and wrote " +
+                  out("contacts (2).pdf"));
+    EXPECT_EQ(h.dialogs.texts(), std::vector<std::string>{"Done."});
 }
 
 TEST_F(Form1Buttons, NeitherModeSelectedConvertsNothingButIsDone) {

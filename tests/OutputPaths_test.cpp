@@ -136,5 +136,5 @@ TEST(DestinationFolderChoice, ManyToOnePagesUseTheFirstListedFileWhenNoSourceIsG
 
 TEST(IntermediatePage, LivesInThePrivateTemporaryFolder) {
     EXPECT_EQ(modVCF::intermediatePagePath("contacts.html"),
-              cardpress::privateTempFolder() + "/contacts.html");
+              cardpress::runTempFolder() + "/contacts.html");
 }

@@ -45,7 +45,7 @@ TEST(WritePhotoFile, WritesThePhotoBytesAndALineEndIntoThePrivateFolder) {
     ASSERT_FALSE(contact.Photo().empty());
     modVCF::PagePhotoPaths page;
     const std::string path = modVCF::WritePhotoFile(contact, source, page);
-    EXPECT_EQ(path, cardpress::privateTempFolder() + "/Photo Owner.jpg");
+    EXPECT_EQ(path, cardpress::runTempFolder() + "/Photo Owner.jpg");
     EXPECT_EQ(readFileBytes(path), contact.Photo() + "\r\n");
     EXPECT_TRUE(page.contains(path));
 }
@@ -59,13 +59,13 @@ TEST(WritePhotoFile, NamesFollowTheSourceFileWithoutItsLastExtension) {
         const std::string source = copyAs(AnnCard, c.sourceName);
         modVCF::PagePhotoPaths page;
         EXPECT_EQ(modVCF::WritePhotoFile(parsed(source), source, page),
-                  cardpress::privateTempFolder() + "/" + c.photoName);
+                  cardpress::runTempFolder() + "/" + c.photoName);
     }
 }
 
 TEST(WritePhotoFile, ReplacesAPhotoFileLeftFromBefore) {
     const std::string source = copyAs(AnnCard, "Left Over.vcf");
-    const std::string stale = cardpress::privateTempFolder() + "/Left Over.jpg";
+    const std::string stale = cardpress::runTempFolder() + "/Left Over.jpg";
     testing_support::writeFileBytes(stale, "an older, longer photo file than the new one......"
                                            "..................................................."
                                            "..................................................."
@@ -86,8 +86,8 @@ TEST(WritePhotoFile, SameNameOnOnePageGetsANumberedFile) {
     modVCF::PagePhotoPaths page;
     const std::string annPhoto = modVCF::WritePhotoFile(ann, first, page);
     const std::string boPhoto = modVCF::WritePhotoFile(bo, second, page);
-    EXPECT_EQ(annPhoto, cardpress::privateTempFolder() + "/card.jpg");
-    EXPECT_EQ(boPhoto, cardpress::privateTempFolder() + "/card (2).jpg");
+    EXPECT_EQ(annPhoto, cardpress::runTempFolder() + "/card.jpg");
+    EXPECT_EQ(boPhoto, cardpress::runTempFolder() + "/card (2).jpg");
     EXPECT_EQ(readFileBytes(annPhoto), ann.Photo() + "\r\n");
     EXPECT_EQ(readFileBytes(boPhoto), bo.Photo() + "\r\n");
 }
@@ -99,9 +99,9 @@ TEST(WritePhotoFile, ThePagesContactsWithOnePhotoShareItsFile) {
     modVCF::PagePhotoPaths page;
     const std::string firstPhoto = modVCF::WritePhotoFile(parsed(first), first, page);
     const std::string secondPhoto = modVCF::WritePhotoFile(parsed(second), second, page);
-    EXPECT_EQ(firstPhoto, cardpress::privateTempFolder() + "/First Owner.jpg");
+    EXPECT_EQ(firstPhoto, cardpress::runTempFolder() + "/First Owner.jpg");
     EXPECT_EQ(secondPhoto, firstPhoto);
-    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/Second Owner.jpg"));
+    EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/Second Owner.jpg"));
 }
 
 // A shared file is taken only when it still holds the photo: one changed since (here by hand)
@@ -114,7 +114,7 @@ TEST(WritePhotoFile, AFileNoLongerHoldingThePhotoIsNotShared) {
     const clsVCF other = parsed(second);
     testing_support::writeFileBytes(firstPhoto, std::string(other.Photo().size() + 2, 'x'));
     const std::string secondPhoto = modVCF::WritePhotoFile(other, second, page);
-    EXPECT_EQ(secondPhoto, cardpress::privateTempFolder() + "/Other Owner.jpg");
+    EXPECT_EQ(secondPhoto, cardpress::runTempFolder() + "/Other Owner.jpg");
     EXPECT_EQ(readFileBytes(secondPhoto), other.Photo() + "\r\n");
 }
 
@@ -122,7 +122,7 @@ TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
     const clsVCF contact = testing_support::contactFromLines("N:Lee;Ann\r\n");
     modVCF::PagePhotoPaths page;
     EXPECT_EQ(modVCF::WritePhotoFile(contact, "/cards/No Photo Here.vcf", page), "");
-    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/No Photo Here.jpg"));
+    EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/No Photo Here.jpg"));
     EXPECT_TRUE(page.empty());
 }
 
@@ -134,8 +134,8 @@ TEST(WritePhotoFile, NoFileForAPhotoThatCouldNotBeDecoded) {
     ASSERT_TRUE(contact.Photo().empty());
     modVCF::PagePhotoPaths page;
     EXPECT_EQ(modVCF::WritePhotoFile(contact, source, page), "");
-    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/Broken Photo.jpg"));
-    EXPECT_FALSE(fs::exists(cardpress::privateTempFolder() + "/Broken Photo.gif"));
+    EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/Broken Photo.jpg"));
+    EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/Broken Photo.gif"));
 }
 
 TEST(WritePhotoFile, GifKindGivesAGifFileAndOtherKindsNone) {
@@ -153,7 +153,7 @@ TEST(WritePhotoFile, GifKindGivesAGifFileAndOtherKindsNone) {
     ASSERT_EQ(gif.PhotoExtension(), "gif");
     modVCF::PagePhotoPaths page;
     EXPECT_EQ(modVCF::WritePhotoFile(gif, dir + "/Gif Owner.vcf", page),
-              cardpress::privateTempFolder() + "/Gif Owner.gif");
+              cardpress::runTempFolder() + "/Gif Owner.gif");
 }
 
 // A PNG photo is written as a .png file, so the page reads it as one.
@@ -168,7 +168,7 @@ TEST(WritePhotoFile, PngKindGivesAPngFile) {
     ASSERT_EQ(contact.PhotoExtension(), "png");
     modVCF::PagePhotoPaths page;
     const std::string path = modVCF::WritePhotoFile(contact, dir + "/Png Owner.vcf", page);
-    EXPECT_EQ(path, cardpress::privateTempFolder() + "/Png Owner.png");
+    EXPECT_EQ(path, cardpress::runTempFolder() + "/Png Owner.png");
     EXPECT_EQ(readFileBytes(path), png + "\r\n");
 }
 
@@ -176,7 +176,7 @@ TEST(WritePhotoFile, PngKindGivesAPngFile) {
 // caller still gets it.
 TEST(WritePhotoFile, FailingWriteIsReportedUnderTheCallersLabels) {
     const std::string source = copyAs(AnnCard, "Blocked.vcf");
-    const std::string blocked = cardpress::privateTempFolder() + "/Blocked.jpg";
+    const std::string blocked = cardpress::runTempFolder() + "/Blocked.jpg";
     fs::remove_all(blocked);
     fs::create_directory(blocked); // a folder where the file should go
     testing_support::FakeDialogs dialogs;

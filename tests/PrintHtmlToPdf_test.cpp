@@ -44,8 +44,32 @@ TEST_F(HandOff, RegistryAndDefaultPrinterAreSetBeforeThePageLoadsAndThePageIsDel
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_FALSE(fs::exists(html));
     EXPECT_TRUE(h.dialogs.records().empty());
-    // The default printer is left with the PDF writer; the window restores it on closing.
-    EXPECT_EQ(h.printers.defaultPrinter(), cardpress::PdfPrinterName);
+    // The user's printer is back as soon as the PDF is whole: another process starting now
+    // must not take the PDF writer for the user's printer.
+    EXPECT_EQ(h.printers.defaultPrinter(), "Office Laser");
+}
+
+TEST_F(HandOff, OrdersTheStoreRefusesPrintNothingAndAreReportedOnceARun) {
+    // The store still names the PDF of an earlier run, elsewhere.
+    const std::string earlier = h.dir + "/earlier.pdf";
+    h.registry.setValue(cardpress::pdfWriterKey(), "OutputFile", earlier);
+    h.registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+    fs::permissions(h.registry.filePath(), fs::perms::owner_read);
+    cardpress::Trap trap(h.dialogs, {.location = "modVCF.ConvertVCFFileToPDF",
+                                     .form = cardpress::ReportForm::Short});
+    for (int file = 0; file < 3; ++file)
+        modVCF::PrintHtmlToPdf(h.context, modVCF::Steps(trap, 140), Page, html, pdf);
+
+    EXPECT_TRUE(h.recorder.calls().empty());
+    EXPECT_TRUE(h.printers.setDefaultCalls().empty());
+    ASSERT_EQ(h.dialogs.messages().size(), 1u);
+    EXPECT_EQ(h.dialogs.lastMessage().text,
+              "Cannot write the registry store " + h.registry.filePath() +
+                  ": the file is read-only\r\nin Cardpress2021/08/31.modVCF.ConvertVCFFileToPDF "
+                  "at line 142");
+    EXPECT_FALSE(fs::exists(html));
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(earlier));
 }
 
 TEST_F(HandOff, WithoutThePdfPrinterNothingIsPrintedAndTheWaitEndsWithAMessage) {

@@ -2,7 +2,9 @@
 
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
+#include "Sandbox.h"
 #include "core/AppError.h"
+#include "platform/RegistryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -89,17 +91,22 @@ TEST(FindStartupPrinter, IsTheDefaultWhenItIsInstalled) {
     EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
     printers.failListing(true);
     EXPECT_THROW(Main::findStartupPrinter(printers), AppError);
+    printers.failListing(false);
+    // Another process's job is printing; that run gives the user's printer back.
+    printers.presetDefault("Quarnel PDF Writer");
+    EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
 }
 
 TEST(RestoreStartupPrinter, MakesItTheDefaultAgainAndIgnoresOneSinceRemoved) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Quarnel PDF Writer");
-    Main::restoreStartupPrinter(printers, std::nullopt);
+    RegistryStore registry(testing_support::makeTempDir() + "/registry.ini");
+    Main::restoreStartupPrinter(printers, registry, std::nullopt);
     EXPECT_TRUE(printers.setDefaultCalls().empty());
-    Main::restoreStartupPrinter(printers, "Office Laser");
+    Main::restoreStartupPrinter(printers, registry, "Office Laser");
     EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
     printers.setInstalled({"Quarnel PDF Writer"});
     printers.presetDefault("Quarnel PDF Writer");
-    EXPECT_NO_THROW(Main::restoreStartupPrinter(printers, "Office Laser"));
+    EXPECT_NO_THROW(Main::restoreStartupPrinter(printers, registry, "Office Laser"));
     EXPECT_EQ(printers.defaultPrinter(), "Quarnel PDF Writer");
 }
 

@@ -102,4 +102,15 @@ TEST(RegistryStore, AStoreThatCannotBeReadKeepsItsValuesInsteadOfBeingReplaced) 
     EXPECT_EQ(cardpress::RegistryStore(file).value(WriterKey, "BypassSaveAs"), "1");
 }
 
+TEST(RegistryStore, AReadOnlyStoreIsNotReplaced) {
+    const std::string file = testing_support::makeTempDir("reg-read-only") + "/registry.ini";
+    cardpress::RegistryStore(file).setValue(WriterKey, "OutputFile", "/earlier/contacts.pdf");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_THROW(cardpress::RegistryStore(file).setValue(WriterKey, "OutputFile", "a.pdf"),
+                 AppError);
+    EXPECT_EQ(cardpress::RegistryStore(file).value(WriterKey, "OutputFile"),
+              "/earlier/contacts.pdf");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read);
+}
+
 } // namespace

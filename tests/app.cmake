@@ -8,6 +8,7 @@ cardpress_add_suite(app_batch_tests
   BatchConvert_test.cpp
   GivenPaths_test.cpp
   CardpressProgram_test.cpp
+  SideBySide_test.cpp
   LIBS cardpress_test_support)
 add_dependencies(app_batch_tests cardpress)
 target_compile_definitions(app_batch_tests PRIVATE CARDPRESS_PROGRAM="$<TARGET_FILE:cardpress>")

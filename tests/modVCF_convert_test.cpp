@@ -25,7 +25,7 @@ const std::string MarkupCard = "contact-markup-in-values.vcf";
 const std::string EmptyCard = "contact-empty-card.vcf";
 
 std::string privatePath(const std::string& name) {
-    return cardpress::privateTempFolder() + "/" + name;
+    return cardpress::runTempFolder() + "/" + name;
 }
 
 // A page's opening, titled as the PDF will be.

@@ -105,11 +105,20 @@ TEST_F(EndToEnd, TableLayoutHasLabelsOnceAndNoImages) {
     EXPECT_TRUE(pdfImages(pdf).empty());
 }
 
-// A PDF from an earlier run ends the wait at once, yet what is found is the new file.
-TEST_F(EndToEnd, PdfLeftFromAnEarlierRunIsReplaced) {
-    testing_support::writeFileBytes(h.outDir + "/Bo Chen.pdf", "not a PDF, from an earlier run");
+// A file of that name that Cardpress did not make stays; the PDF an earlier run made is
+// replaced, and the wait for it ends at once, yet what is found is the new file.
+TEST_F(EndToEnd, PdfLeftFromAnEarlierRunIsReplacedAndAUsersFileStays) {
+    testing_support::writeFileBytes(h.outDir + "/Bo Chen.pdf", "not a PDF, the user's");
     modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(BoCard));
-    EXPECT_TRUE(appearInOrder(pdfText(h.outDir + "/Bo Chen.pdf"), {"Display Name: Bo Chen"}));
+    const std::string written = h.outDir + "/Bo Chen (2).pdf";
+    ASSERT_EQ(h.context.producedPdfs, std::vector<std::string>{written});
+
+    h.context.claimedPdfs = modVCF::PathClaims();
+    h.context.producedPdfs.clear();
+    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(BoCard, "again"));
+    EXPECT_EQ(h.context.producedPdfs, std::vector<std::string>{written});
+    EXPECT_TRUE(appearInOrder(pdfText(written), {"Display Name: Bo Chen"}));
+    EXPECT_EQ(testing_support::readFileBytes(h.outDir + "/Bo Chen.pdf"), "not a PDF, the user's");
 }
 
 TEST_F(EndToEnd, SameContactTwiceGivesTwoPdfs) {

@@ -5,6 +5,7 @@ cardpress_add_suite(platform_tests
   Settings_test.cpp
   RegistryStore_test.cpp
   PrinterSelection_test.cpp
+  PdfWriterLoan_test.cpp
   SystemPrinters_test.cpp
   ErrorReport_test.cpp
   TempFolder_test.cpp

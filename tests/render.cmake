@@ -3,6 +3,7 @@ cardpress_add_suite(render_tests
   modVCF_page_test.cpp
   TextSieve_test.cpp
   OutputPaths_test.cpp
+  ReplaceablePdf_test.cpp
   PhotoFile_test.cpp
   PrintHtmlToPdf_test.cpp
   modVCF_convert_test.cpp

@@ -35,7 +35,8 @@ constexpr std::chrono::seconds TimeStampSlack{2};
 // every conversion makes the PDF writer the default.
 class StartupPrinter {
 public:
-    explicit StartupPrinter(cardpress::Printers& printers) : m_printers(printers) {
+    StartupPrinter(cardpress::Printers& printers, cardpress::RegistryStore& registry)
+        : m_printers(printers), m_registry(registry) {
         try {
             m_name = Main::findStartupPrinter(printers);
         } catch (...) {
@@ -43,12 +44,13 @@ public:
             // reports its own failure to reach the PDF writer.
         }
     }
-    ~StartupPrinter() { Main::restoreStartupPrinter(m_printers, m_name); }
+    ~StartupPrinter() { Main::restoreStartupPrinter(m_printers, m_registry, m_name); }
     StartupPrinter(const StartupPrinter&) = delete;
     StartupPrinter& operator=(const StartupPrinter&) = delete;
 
 private:
     cardpress::Printers& m_printers;
+    cardpress::RegistryStore& m_registry;
     std::optional<std::string> m_name;
 };
 
@@ -143,7 +145,7 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
 
     modVCF::RunResult result;
     {
-        const StartupPrinter startupPrinter(services.printers);
+        const StartupPrinter startupPrinter(services.printers, services.registry);
         modVCF::ConversionRun conversion(services);
         result = conversion.start(view);
     }

@@ -50,6 +50,9 @@ void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
     if (request.mode != Mode::OneVcfToOnePdf)
         view.chooseManyToOne(request.mode == Mode::ManyVcfsToTable);
     view.rows = std::move(rows);
+    view.onAside = [&messages](const std::string& line) {
+        messages.note(line);
+    };
     view.onProgressValue = [progress, &messages, &rows = view.rows](double percent) {
         const std::optional<int> row = rowAt(rows, percent);
         messages.setSubject(row ? rowPath(rows, *row) : std::string());

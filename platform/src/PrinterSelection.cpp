@@ -2,7 +2,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
+#include "platform/PdfWriterLock.h"
 #include "platform/Printers.h"
+#include "platform/RegistryStore.h"
 
 #include <algorithm>
 #include <iterator>
@@ -50,6 +52,10 @@ bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name) 
 
 std::optional<std::string> findStartupPrinter(const cardpress::Printers& printers) {
     const std::string current = printers.defaultPrinter();
+    // The PDF writer is the default only while a conversion of another process prints; that
+    // run gives the user's printer back itself.
+    if (current == cardpress::PdfPrinterName)
+        return std::nullopt;
     std::optional<std::string> found;
     for (const std::string& name : printers.installed()) {
         if (name == current)
@@ -59,12 +65,18 @@ std::optional<std::string> findStartupPrinter(const cardpress::Printers& printer
     return found;
 }
 
-void restoreStartupPrinter(cardpress::Printers& printers,
+void restoreStartupPrinter(cardpress::Printers& printers, cardpress::RegistryStore& registry,
                            const std::optional<std::string>& startupPrinter) {
     if (!startupPrinter)
         return;
     cardpress::pumpEvents();
-    MakeDefaultPrinter(printers, *startupPrinter);
+    try {
+        // Not in the middle of another process's job, which prints to the default printer.
+        const cardpress::PdfWriterLock lock(registry.filePath());
+        MakeDefaultPrinter(printers, *startupPrinter);
+    } catch (...) {
+        // No lock file where the store lives: the store cannot hold the printer either.
+    }
 }
 
 } // namespace Main

@@ -116,6 +116,10 @@ std::vector<Section> loadForUpdate(const std::string& filePath) {
 // the values stored before.
 void save(const std::string& filePath, const std::vector<Section>& sections) {
     const QString path = QString::fromStdString(filePath);
+    // Renaming a new file into place would replace a store the user made read-only.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
+        throw writeError(filePath, "the file is read-only");
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw writeError(filePath, "the folder cannot be created");
     WholeFile file(filePath);

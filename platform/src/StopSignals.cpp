@@ -30,6 +30,8 @@ volatile std::sig_atomic_t g_caught = 0;
 volatile std::sig_atomic_t g_wakeWrite = -1;
 int g_wakeRead = -1;
 bool g_watching = false;
+// Set when the program records the signals from its start on, for the rest of its life.
+bool g_fromStart = false;
 // The dispositions found at start, given back when the watcher ends.
 std::array<struct sigaction, Watched.size()> g_previous{};
 std::array<bool, Watched.size()> g_installed{};
@@ -93,20 +95,34 @@ StopSignals::StopSignals(std::function<void(int signal)> whenCaught)
     : m_whenCaught(std::move(whenCaught)) {
     if (g_watching)
         throw std::logic_error("one signal watcher at a time");
-    openWakePipe();
+    if (!g_fromStart) {
+        openWakePipe();
+        g_caught = 0;
+        installHandlers();
+    }
+    // A signal recorded before the watcher came has left its wake-up in the pipe.
     m_notifier = std::make_unique<QSocketNotifier>(g_wakeRead, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { drainAndTell(); });
-    g_caught = 0;
     g_watching = true;
-    installHandlers();
 }
 
 StopSignals::~StopSignals() {
-    restoreHandlers();
     m_notifier.reset();
+    g_watching = false;
+    if (g_fromStart)
+        return;
+    restoreHandlers();
     closeWakePipe();
     g_caught = 0;
-    g_watching = false;
+}
+
+void recordStopSignalsFromStart() {
+    if (g_fromStart || g_watching)
+        return;
+    openWakePipe();
+    g_caught = 0;
+    installHandlers();
+    g_fromStart = true;
 }
 
 int StopSignals::caught() const {

@@ -44,6 +44,14 @@ public:
         m_registry.setValue(DefaultPrinterKey, DefaultPrinterValue, name);
     }
 
+    std::string chosenDefault() const override {
+        return m_registry.value(DefaultPrinterKey, DefaultPrinterValue).value_or("");
+    }
+
+    void restoreChosenDefault(const std::string& chosen) override {
+        m_registry.setValue(DefaultPrinterKey, DefaultPrinterValue, chosen);
+    }
+
 private:
     static bool isListed(const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();

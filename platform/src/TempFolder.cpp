@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace cardpress {
@@ -19,6 +21,10 @@ constexpr const char* Source = "privateTempFolder";
 AppError unsafeFolder(const std::string& folder, const std::string& reason) {
     return AppError(ErrorNumber::PathFileAccessError,
                     "The temporary folder " + folder + " cannot be used: " + reason, Source);
+}
+
+std::string runFolderName() {
+    return "run-" + std::to_string(::getpid());
 }
 
 std::string tempBase() {
@@ -70,6 +76,24 @@ std::string privateTempSubfolder(const std::string& name) {
     const std::string folder = privateTempFolder() + "/" + name;
     makePrivate(folder);
     return folder;
+}
+
+} // namespace cardpress
+
+namespace cardpress {
+
+std::string runTempFolder() {
+    return privateTempSubfolder(runFolderName());
+}
+
+void removeRunTempFolder() {
+    try {
+        std::error_code ignored;
+        // A link is removed, not followed.
+        std::filesystem::remove_all(privateTempFolder() + "/" + runFolderName(), ignored);
+    } catch (...) {
+        // An unusable temporary folder held nothing of the run.
+    }
 }
 
 } // namespace cardpress

@@ -5,6 +5,7 @@
 #include "platform/EventPump.h"
 #include "platform/Main.h"
 #include "platform/Services.h"
+#include "platform/TempFolder.h"
 #include "render/ListProgress.h"
 
 #include <utility>
@@ -50,6 +51,15 @@ private:
     bool& m_flag;
 };
 
+// The pages and photos of a run are gone when it ends, however it ends.
+class RunTempFiles {
+public:
+    RunTempFiles() = default;
+    ~RunTempFiles() { cardpress::removeRunTempFolder(); }
+    RunTempFiles(const RunTempFiles&) = delete;
+    RunTempFiles& operator=(const RunTempFiles&) = delete;
+};
+
 } // namespace
 
 ConversionRun::ConversionRun(cardpress::Services& services, ConversionRoutines routines)
@@ -67,6 +77,7 @@ RunResult ConversionRun::start(RunView& view) {
     if (refusesToStart(view, trap, result))
         return result;
 
+    const RunTempFiles runTempFiles;
     ConversionContext context{.view = view, .services = m_services, .producedPdfs = {}};
     trap.step(WaitCursorLabel, [&] { view.setBusyCursor(true); });
     if (view.oneFilePerPdfSelected())
@@ -77,7 +88,9 @@ RunResult ConversionRun::start(RunView& view) {
     const bool stopped = view.stopRequested();
     trap.step(DefaultCursorLabel, [&] { view.setBusyCursor(false); });
     trap.step(ResetValueLabel, [&] { view.setProgressValue(0.0); });
-    trap.step(ResetTextLabel, [&] { view.setProgressText(IdleProgressText); });
+    trap.step(ResetTextLabel, [&] {
+        view.setProgressText(context.lastAside.empty() ? IdleProgressText : context.lastAside);
+    });
     if (!stopped)
         trap.step(DoneLabel, [&] { m_services.dialogs.tell("Done."); });
 

@@ -5,6 +5,7 @@
 #include "platform/TempFolder.h"
 #include "render/ContactFields.h"
 #include "render/NumberedPath.h"
+#include "render/ReplaceablePdf.h"
 #include "render/TextSieve.h"
 
 namespace cardpress {
@@ -53,11 +54,21 @@ std::string pathInFolder(const std::string& folder, const std::string& fileName)
 }
 
 std::string intermediatePagePath(const std::string& fileName) {
-    return pathInFolder(cardpress::privateTempFolder(), fileName);
+    return pathInFolder(cardpress::runTempFolder(), fileName);
 }
 
 std::string claimPdfPath(ConversionContext& context, const std::string& pdfPath) {
     std::string claimed = context.claimedPdfs.claim(pdfPath);
+    const std::string wanted = claimed;
+    while (!mayReplaceWithPdf(claimed))
+        claimed = context.claimedPdfs.claim(pdfPath);
+    if (claimed != wanted) {
+        context.lastAside = wanted +
+                            " is not a PDF made by Cardpress, or is read-only: kept it, "
+                            "and wrote " +
+                            claimed;
+        context.view.tellAside(context.lastAside);
+    }
     context.producedPdfs.push_back(claimed);
     return claimed;
 }

@@ -35,7 +35,7 @@ std::string WritePhotoFile(const clsVCF& contact, const std::string& sourcePath,
         return path;
     steps.run(0, [&] {
         const std::string name = Main::StripExtension(Main::GetFileName(sourcePath)) + extension;
-        path = pagePhotos.claim(pathInFolder(cardpress::privateTempFolder(), name));
+        path = pagePhotos.claim(pathInFolder(cardpress::runTempFolder(), name));
     });
     if (path.empty())
         return {};

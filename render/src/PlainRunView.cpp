@@ -18,6 +18,11 @@ void PlainRunView::pdfAppeared(const std::string& pdfPath) {
         onPdfAppeared(pdfPath);
 }
 
+void PlainRunView::tellAside(const std::string& line) {
+    if (onAside)
+        onAside(line);
+}
+
 void PlainRunView::setProgressText(const std::string& text) {
     if (onProgressText)
         onProgressText(text);

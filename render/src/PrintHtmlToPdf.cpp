@@ -1,14 +1,18 @@
+#include "core/AppError.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/Main.h"
 #include "platform/PageLoader.h"
+#include "platform/PdfWriterLoan.h"
+#include "platform/PdfWriterLock.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
 #include "render/Waiting.h"
 #include "render/modVCF.h"
 
+#include <memory>
 #include <utility>
 
 namespace cardpress {
@@ -35,6 +39,39 @@ bool waitForPdf(ConversionContext& context, const std::string& pdfPath) {
     return true;
 }
 
+// The PDF writer for one job: no other process changes its orders or the default printer
+// until the PDF is whole and the user's printer is back.
+struct HeldWriter {
+    HeldWriter(cardpress::RegistryStore& registry, cardpress::Printers& printers)
+        : lock(registry.filePath()), loan(printers, registry) {}
+    cardpress::PdfWriterLock lock;
+    cardpress::PdfWriterLoan loan;
+};
+
+// A store that cannot be written is said once per run: every job after would fail the same.
+// The writer would otherwise print to whatever path the store still names, another run's.
+template <typename Body> void unlessStoreRefused(ConversionContext& context, Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        if (context.handOffRefused)
+            return;
+        context.handOffRefused = true;
+        throw;
+    }
+}
+
+// The writer reads the orders back from the store: what it would read is what counts.
+void checkOrdersStand(const cardpress::RegistryStore& registry, const std::string& pdfPath) {
+    if (registry.value(cardpress::pdfWriterKey(), "OutputFile") == pdfPath &&
+        registry.value(cardpress::pdfWriterKey(), "BypassSaveAs") == "1")
+        return;
+    throw AppError(ErrorNumber::PathFileAccessError,
+                   "Cannot write the registry store " + registry.filePath() +
+                       ": the values written do not read back",
+                   "RegistryStore");
+}
+
 } // namespace
 
 void PrintHtmlToPdf(ConversionContext& context, std::string page, const std::string& htmlPath,
@@ -53,13 +90,31 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, std::string 
     // Printing without the page would put an error page over the user's PDF of that name.
     if (!pageWritten)
         return;
+    cardpress::RegistryStore& registry = context.services.registry;
     // The printer reads where to write before the job arrives.
+    std::unique_ptr<HeldWriter> writer;
     steps.run(1, [&] {
-        context.services.registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdfPath);
+        unlessStoreRefused(context, [&] {
+            writer = std::make_unique<HeldWriter>(registry, context.services.printers);
+            registry.setValue(cardpress::pdfWriterKey(), "OutputFile", pdfPath);
+        });
     });
+    bool ordersWritten = false;
     steps.run(2, [&] {
-        context.services.registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+        if (!writer)
+            return;
+        unlessStoreRefused(context, [&] {
+            registry.setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
+            checkOrdersStand(registry, pdfPath);
+            ordersWritten = true;
+        });
     });
+    // Without its own orders the job would go where the store still points.
+    if (!ordersWritten) {
+        writer.reset();
+        steps.run(7, [&] { Main::DeleteFileQuietly(htmlPath); });
+        return;
+    }
     steps.run(3, [] { cardpress::pumpEvents(); });
     steps.run(4, [&] { DoItByFile(context, htmlPath); });
     const PrintOutcome outcome = context.services.browser.lastPrintOutcome();
@@ -74,6 +129,7 @@ void PrintHtmlToPdf(ConversionContext& context, const Steps& steps, std::string 
         if (outcome != PrintOutcome::Failed && waitForPdf(context, pdfPath))
             context.view.pdfAppeared(pdfPath);
     });
+    writer.reset();
     steps.run(7, [&] { Main::DeleteFileQuietly(htmlPath); });
 }
 

@@ -20,6 +20,9 @@ public:
     std::vector<std::string> installed() const override;
     std::string defaultPrinter() const override { return m_default; }
     void setDefaultPrinter(const std::string& name) override;
+    std::string chosenDefault() const override { return m_default; }
+    // Not a call of setDefaultPrinter: it is the printer coming back, not a choice.
+    void restoreChosenDefault(const std::string& chosen) override { m_default = chosen; }
 
     void setInstalled(std::vector<std::string> names) { m_installed = std::move(names); }
     // Changes the default without recording a call (the state before the program runs).

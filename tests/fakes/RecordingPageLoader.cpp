@@ -5,12 +5,27 @@
 
 #include "FileBytes.h"
 #include "core/AppError.h"
+#include "core/Version.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
 
 namespace cardpress {
 
 namespace testing_support {
+
+namespace {
+
+// Names the program as its creator, in the form of the writer's document information, so a
+// later conversion refreshes it as it refreshes the writer's PDFs.
+std::string standInPdf() {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string creator;
+    for (const char c : std::string(ProgramName))
+        creator += {'0', '0', digits[(c >> 4) & 0x0F], digits[c & 0x0F]};
+    return "%PDF-1.4 stand-in\n/Creator <FEFF" + creator + ">\n";
+}
+
+} // namespace
 
 void RecordingPageLoader::Navigate(const std::string& htmlPath) {
     m_calls.push_back("Navigate");
@@ -42,7 +57,7 @@ void RecordingPageLoader::PrintWithoutDialog() {
         m_registry.value(cardpress::pdfWriterKey(), "OutputFile");
     if (!output)
         return;
-    writeFileBytes(*output, "%PDF-1.4 stand-in\n");
+    writeFileBytes(*output, standInPdf());
     m_written.push_back(*output);
 }
 

@@ -123,7 +123,7 @@ void Form1::PushButton2_Click() {
     // Every file of a run makes the PDF writer the default printer: a window closed during the
     // run gets the user's own printer back once the run has let go.
     if (m_closed && result.outcome != modVCF::RunOutcome::AlreadyRunning)
-        Main::restoreStartupPrinter(m_services.printers, m_StartupPrinter);
+        Main::restoreStartupPrinter(m_services.printers, m_services.registry, m_StartupPrinter);
 }
 
 void Form1::PushButton3_Click() {
@@ -163,7 +163,7 @@ void Form1::PushButton9_Click() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     m_closed = true;
-    Main::restoreStartupPrinter(m_services.printers, m_StartupPrinter);
+    Main::restoreStartupPrinter(m_services.printers, m_services.registry, m_StartupPrinter);
     event->accept();
 }
 

@@ -34,6 +34,9 @@ public:
     // no full path of its own names this one. Empty text for none.
     void setSubject(std::string path) { m_subject = std::move(path); }
 
+    // A line that is no report (a file of the user's kept): written even in a quiet run, since
+    // it names where a PDF went, and not counted.
+    void note(const std::string& text) { writeLine(std::nullopt, text, false); }
     int reportCount() const { return m_reports; }
     // Every line written, in order, without the line end.
     const std::vector<std::string>& lines() const { return m_lines; }

@@ -7,6 +7,7 @@ namespace cardpress {
 
 class Dialogs;
 class Printers;
+class RegistryStore;
 
 namespace Main {
 
@@ -16,13 +17,15 @@ void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs)
 bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name);
 
 // The default printer at start, to be given back at the end (a conversion makes the PDF
-// writer the default): none when it is not an installed printer. Events are handled after
+// writer the default): none when it is not an installed printer, or when it is the PDF writer
+// (another process's job is printing). Events are handled after
 // each printer looked at, so a long list keeps the window responsive. A printer list that
 // cannot be read raises.
 std::optional<std::string> findStartupPrinter(const cardpress::Printers& printers);
 // Makes the printer found at start the default again, once pending events are handled;
-// without one nothing changes. Never raises, never reports.
-void restoreStartupPrinter(cardpress::Printers& printers,
+// without one nothing changes. Waits for the PdfWriterLock of the store. Never raises, never
+// reports.
+void restoreStartupPrinter(cardpress::Printers& printers, cardpress::RegistryStore& registry,
                            const std::optional<std::string>& startupPrinter);
 
 } // namespace Main

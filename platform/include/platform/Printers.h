@@ -23,6 +23,11 @@ public:
     virtual std::string defaultPrinter() const = 0;
     // Throws AppError when the printer is unknown or cannot be made the default.
     virtual void setDefaultPrinter(const std::string& name) = 0;
+    // The default the user chose, as kept, whether or not that printer is installed right now;
+    // empty text when none is kept. What a conversion gives back after its job.
+    virtual std::string chosenDefault() const = 0;
+    // Makes a value of chosenDefault the kept default again, installed now or not.
+    virtual void restoreChosenDefault(const std::string& chosen) = 0;
 };
 
 // The registry key the PDF writer takes its orders from ("OutputFile", "BypassSaveAs"),

@@ -34,6 +34,12 @@ private:
     bool m_told = false;
 };
 
+// Records the stop signals from now until the process ends, before the application object
+// exists and before anything is written: a signal at start, or a second one while the program
+// ends in order after the first, no longer ends it at once. The watcher made later tells the
+// first signal, even one that came before it. The program's first call; has no undoing.
+void recordStopSignalsFromStart();
+
 // The status of a program ended by a signal, as shells report it: 128 plus its number.
 int exitStatusForSignal(int signal);
 // "SIGINT", "SIGTERM", "SIGHUP", else "signal <number>".

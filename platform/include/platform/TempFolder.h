@@ -12,4 +12,10 @@ std::string privateTempFolder();
 // A folder named `name` inside the private temporary folder, made and checked the same way.
 std::string privateTempSubfolder(const std::string& name);
 
+// The folder of this process's pages and photos inside the private temporary folder, made and
+// checked the same way: runs side by side give their files the same names.
+std::string runTempFolder();
+// Removes that folder and what it holds, when a run ends; never raises.
+void removeRunTempFolder();
+
 } // namespace cardpress

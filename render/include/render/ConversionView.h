@@ -34,6 +34,10 @@ public:
     // The printer's file for a page is at its path, as the wait after printing found it; it
     // may be one an earlier run left there. The window has no use for it.
     virtual void pdfAppeared(const std::string& /*pdfPath*/) {}
+    // One line about the run that is no error (a file of the user's kept, the PDF written
+    // under another name): the window shows it in its progress text, the batch on its error
+    // stream, and neither counts it as a failure.
+    virtual void tellAside(const std::string& /*line*/) {}
 };
 
 } // namespace modVCF

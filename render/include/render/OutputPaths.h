@@ -33,12 +33,14 @@ std::string manyToOneSource(const ConversionView& view, const std::string& sourc
 // folder + separator + name, with doubled separators collapsed.
 std::string pathInFolder(const std::string& folder, const std::string& fileName);
 
-// Where the page printed to a PDF is written: the private temporary folder, so no file of
-// the user's is replaced or deleted on the way.
+// Where the page printed to a PDF is written: the run's folder in the private temporary
+// folder, so no file of the user's, nor another run's page, is replaced or deleted on the way.
 std::string intermediatePagePath(const std::string& fileName);
 
-// The PDF path to write in this run: the path itself, or its numbered form when an earlier
-// contact of the run already produced it. The result joins the context's producedPdfs.
+// The PDF path to write in this run: the path itself, or its first numbered form that an
+// earlier contact of the run did not produce and that holds no file a conversion may not
+// replace (mayReplaceWithPdf); a file kept that way is told to the view in one line. The
+// result joins the context's producedPdfs.
 std::string claimPdfPath(ConversionContext& context, const std::string& pdfPath);
 
 } // namespace modVCF

@@ -25,6 +25,7 @@ public:
     std::string rowText(int row) const override;
     void setProgressValue(double percent) override;
     void pdfAppeared(const std::string& pdfPath) override;
+    void tellAside(const std::string& line) override;
     bool oneFilePerPdfSelected() const override { return oneFilePerPdf; }
     bool manyToOnePdfSelected() const override { return manyToOnePdf; }
     int tableCheckValue() const override { return tableCheck; }
@@ -59,6 +60,7 @@ public:
     std::function<void(const std::string& text)> onProgressText;
     std::function<void(bool busy)> onBusyCursor;
     std::function<void(const std::string& pdfPath)> onPdfAppeared;
+    std::function<void(const std::string& line)> onAside;
 };
 
 } // namespace modVCF

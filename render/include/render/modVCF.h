@@ -34,6 +34,11 @@ struct ConversionContext {
     // The same paths, looked up: a later contact of the same name gets a numbered path instead
     // of overwriting an earlier one.
     PathClaims claimedPdfs = PathClaims();
+    // Set once the registry store refused the printer's orders: that is said once per run, and
+    // nothing is printed without them.
+    bool handOffRefused = false;
+    // The last line told aside, which the window's progress text keeps when the run ends.
+    std::string lastAside = {};
     // How long the wait for a PDF lasts before the user is told it was not created.
     double pdfWaitLimitSeconds = 30.0;
     // How many event passes the browser control gets to finish loading a page before it is

@@ -52,6 +52,7 @@ public:
     bool manyToOnePdfSelected() const override;
     int tableCheckValue() const override;
     void setProgressText(const std::string& text) override;
+    void tellAside(const std::string& line) override { setProgressText(line); }
     void setBusyCursor(bool busy) override;
     bool stopRequested() const override { return m_closed; }
 

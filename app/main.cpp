@@ -10,8 +10,8 @@
 #include "platform/HeapTuning.h"
 #include "platform/Settings.h"
 #include "platform/StopSignals.h"
-#include "ui/Form1.h"
 #include "ui/GivenPaths.h"
+#include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ int runWindow(const std::vector<std::string>& paths) {
     RealServices real(dialogs, cardpress::makeUserSettings());
     // Test runs of the program never open the home page.
     const bool homePageAllowed = !qEnvironmentVariableIsSet("CARDPRESS_TESTING");
-    Form1 window(real.services(), homePageAllowed);
+    MainWindow window(real.services(), homePageAllowed);
     const StopSignals stopSignals([&window](int) { window.close(); });
     dialogs.setOwner(&window);
     window.show();

@@ -5,9 +5,9 @@
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
 #include "browser/DocumentPageLoader.h"
+#include "conversion/ContactFields.h"
 #include "platform/Printers.h"
 #include "platform/RegistryStore.h"
-#include "render/ContactFields.h"
 
 #include <QColor>
 #include <QDir>
@@ -41,7 +41,7 @@ void printMessages(const testing_support::FakeDialogs& dialogs) {
 }
 
 // Values of a typical exported card: about half the fields filled.
-std::array<std::string, modVCF::ContactFieldCount> contactValues(int i) {
+std::array<std::string, conversion::ContactFieldCount> contactValues(int i) {
     const std::string first = "Anna" + std::to_string(i % 97);
     const std::string last = "M&#252;ller-Lee" + std::to_string(i);
     return {first + " " + last,
@@ -97,7 +97,7 @@ std::string listPage(int contacts, const QString& photoFolder, int photos) {
                 "'><br>";
         const auto values = contactValues(i);
         for (std::size_t f = 0; f < values.size(); ++f)
-            page += std::string(modVCF::contactFields()[f].label) + values[f] + "<br>\r\n";
+            page += std::string(conversion::contactFields()[f].label) + values[f] + "<br>\r\n";
         page += "<hr><br><br>\r\n";
     }
     return page + "</body></html>";
@@ -105,7 +105,7 @@ std::string listPage(int contacts, const QString& photoFolder, int photos) {
 
 std::string tablePage(int contacts) {
     std::string page = "<html><head><title>Contacts</title></head><body>\r\n<table>\r\n<tr>\r\n";
-    for (const modVCF::ContactField& field : modVCF::contactFields())
+    for (const conversion::ContactField& field : conversion::contactFields())
         page += std::string("<th>") + field.label + "</th>\r\n";
     page += "</tr>\r\n";
     for (int i = 0; i < contacts; ++i) {

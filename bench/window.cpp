@@ -27,7 +27,7 @@
 #include "platform/Desktop.h"
 #include "platform/HeapTuning.h"
 #include "ui/FileListView.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +108,7 @@ private:
     std::vector<std::pair<qint64, qint64>> m_gaps;
 };
 
-void chooseMode(Form1& window, const std::string& mode) {
+void chooseMode(MainWindow& window, const std::string& mode) {
     auto* option = window.findChild<QRadioButton*>(mode == "one" ? "Option1" : "Option2");
     option->click();
     auto* table = window.findChild<QCheckBox*>("Check1");
@@ -116,7 +116,7 @@ void chooseMode(Form1& window, const std::string& mode) {
         table->click();
 }
 
-void listFiles(Form1& window, const std::vector<std::string>& files) {
+void listFiles(MainWindow& window, const std::vector<std::string>& files) {
     auto* list = window.findChild<FileListView*>("ListView1");
     for (const std::string& file : files)
         list->appendRow(QString::fromStdString(file));
@@ -130,7 +130,7 @@ void measure(const std::string& mode, const std::vector<std::string>& files,
     fakes.settings.write("Text1", folder + "/out/");
     SystemClock clock;
     auto loader = makeDocumentPageLoader(fakes.printers, fakes.registry, fakes.dialogs);
-    Form1 window(fakes.servicesWith(*loader, clock), false);
+    MainWindow window(fakes.servicesWith(*loader, clock), false);
     window.show();
     listFiles(window, files);
     chooseMode(window, mode);

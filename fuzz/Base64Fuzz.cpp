@@ -1,7 +1,7 @@
 // Decodes any text as a contact photo's Base64 data.
 
 #include "core/AppError.h"
-#include "core/modBase64.h"
+#include "core/Base64.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const std::string bytes = cardpress::modBase64::Base64Decode(text);
+        const std::string bytes = cardpress::base64::decodeBase64(text);
         // Four characters give at most three bytes.
         if (bytes.size() > size / 4 * 3)
             std::abort();

@@ -46,15 +46,15 @@ private:
 };
 
 // Text inside the program is UTF-8, whichever decoding each line took.
-void checkIsText(const cardpress::clsVCF& contact) {
+void checkIsText(const cardpress::Contact& contact) {
     for (const std::string* field :
-         {&contact.FormattedName(), &contact.FirstName(), &contact.LastName(),
-          &contact.Organization(), &contact.Title(), &contact.Notes(), &contact.HomeAddress1(),
-          &contact.HomeCity(), &contact.Mobile()}) {
+         {&contact.formattedName(), &contact.firstName(), &contact.lastName(),
+          &contact.organization(), &contact.title(), &contact.notes(), &contact.homeAddress1(),
+          &contact.homeCity(), &contact.mobile()}) {
         if (!cardpress::utf8::isValid(*field))
             std::abort();
     }
-    for (const std::string& email : contact.Emails()) {
+    for (const std::string& email : contact.emails()) {
         if (!cardpress::utf8::isValid(email))
             std::abort();
     }

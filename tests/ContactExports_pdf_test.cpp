@@ -10,7 +10,7 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 #include "browser/DocumentPageLoader.h"
-#include "render/modVCF.h"
+#include "conversion/Conversion.h"
 
 using namespace cardpress;
 
@@ -119,7 +119,7 @@ TEST_P(ContactExports, OneVcfToOnePdfGivesEachContactItsOwnPdf) {
     const ExportCase& c = GetParam();
     ConversionHarness h{cardpress::makeDocumentPageLoader};
     const std::string source = addSource(h);
-    modVCF::ConvertVCFFileToPDF(h.context, source);
+    conversion::convertEachContact(h.context, source);
     expectMessages(h, source);
 
     Texts expectedPdfs;
@@ -146,7 +146,7 @@ TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInAList) {
     const std::string source = addSource(h);
     h.list(source);
     const std::string earlier = placeUsersList(h);
-    modVCF::ConvertVCFToOnePDF(h.context, "");
+    conversion::convertToList(h.context, "");
     expectMessages(h, source);
     if (expectNoListWhenNoContact(h, earlier))
         return;
@@ -167,7 +167,7 @@ TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInATable) {
     const std::string source = addSource(h);
     h.list(source);
     const std::string earlier = placeUsersList(h);
-    modVCF::ConvertVCFToTable(h.context, "");
+    conversion::convertToTable(h.context, "");
     expectMessages(h, source);
     if (expectNoListWhenNoContact(h, earlier))
         return;

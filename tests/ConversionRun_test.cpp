@@ -6,12 +6,12 @@
 #include "FakeServices.h"
 #include "RecordingPageLoader.h"
 #include "Sandbox.h"
+#include "conversion/ConversionRun.h"
+#include "conversion/PlainRunView.h"
 #include "core/AppError.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
-#include "render/ConversionRun.h"
-#include "render/PlainRunView.h"
 
 using namespace cardpress;
 
@@ -46,9 +46,9 @@ protected:
     }
 
     // Each routine only notes its call in the view's log, and runs the test's hook.
-    modVCF::ConversionRoutines recordingRoutines() {
+    conversion::ConversionRoutines recordingRoutines() {
         const auto note = [this](const std::string& what) {
-            return [this, what](modVCF::ConversionContext& context, const std::string& path) {
+            return [this, what](conversion::ConversionContext& context, const std::string& path) {
                 log.push_back(what + "(" + path + ")");
                 if (onConvert)
                     onConvert(context, path);
@@ -59,21 +59,21 @@ protected:
 
     testing_support::RecordingPageLoader browser;
     cardpress::Services services;
-    modVCF::PlainRunView view;
+    conversion::PlainRunView view;
     std::vector<std::string> log;
-    modVCF::ConversionRun run;
-    std::function<void(modVCF::ConversionContext&, const std::string&)> onConvert;
+    conversion::ConversionRun run;
+    std::function<void(conversion::ConversionContext&, const std::string&)> onConvert;
 };
 
 using Log = std::vector<std::string>;
 
 TEST_F(ConversionRunTest, AnEmptyListIsRefusedWithoutTouchingCursorOrBar) {
-    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::NoFiles);
-    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::NoFiles);
+    EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::NoFiles);
+    EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::NoFiles);
     EXPECT_EQ(dialogs.texts(), (Log{"No files added.", "No files added."}));
     EXPECT_EQ(dialogs.lastMessage().caption, "Cardpress");
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(run.Converting());
+    EXPECT_FALSE(run.converting());
 }
 
 struct FolderCase {
@@ -98,7 +98,8 @@ TEST_P(ConversionRunFolder, TheFolderTextCountsOnlyWhenSavingToIt) {
     view.saveToFolder = !c.besideOriginal;
     view.folder = c.folder == "-" ? "" : dir + c.folder;
     const auto outcome = run.start(view).outcome;
-    EXPECT_EQ(outcome, c.accepted ? modVCF::RunOutcome::Finished : modVCF::RunOutcome::NoFolder);
+    EXPECT_EQ(outcome,
+              c.accepted ? conversion::RunOutcome::Finished : conversion::RunOutcome::NoFolder);
     if (!c.accepted) {
         EXPECT_EQ(dialogs.texts(), Log{"Folder does not exist. Please select another folder."});
         EXPECT_TRUE(log.empty());
@@ -117,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Folders, ConversionRunFolder,
 
 TEST_F(ConversionRunTest, OneFileShowsItsNameAtOneHundredPercent) {
     view.rows = {"/cards/a1.vcf"};
-    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
+    EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::Finished);
     EXPECT_EQ(log, (Log{"wait", "value 100.00", "text Processing: a1.vcf", "wait",
                         "file(/cards/a1.vcf)", "arrow", "value 0.00", "text Progress Bar"}));
     EXPECT_EQ(dialogs.texts(), Log{"Done."});
-    EXPECT_FALSE(run.Converting());
+    EXPECT_FALSE(run.converting());
 }
 
 TEST_F(ConversionRunTest, ThreeFilesShowTheirShareBeforeEachConversion) {
@@ -135,7 +136,7 @@ TEST_F(ConversionRunTest, ThreeFilesShowTheirShareBeforeEachConversion) {
 
 TEST_F(ConversionRunTest, RowsAddedDuringTheRunLowerTheShareButAreNotConverted) {
     view.rows = {"/c/a.vcf", "/c/b.vcf"};
-    onConvert = [&](modVCF::ConversionContext&, const std::string& path) {
+    onConvert = [&](conversion::ConversionContext&, const std::string& path) {
         if (path == "/c/a.vcf")
             view.rows.insert(view.rows.end(), {"/c/c.vcf", "/c/d.vcf"});
     };
@@ -160,25 +161,26 @@ TEST_F(ConversionRunTest, ManyToOneCallsOneRoutineOnceWithoutProcessingText) {
 TEST_F(ConversionRunTest, WithNeitherModeNothingIsConvertedButTheRunIsDone) {
     view.rows = {"/c/a.vcf"};
     view.oneFilePerPdf = false;
-    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
+    EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::Finished);
     EXPECT_EQ(log, (Log{"wait", "arrow", "value 0.00", "text Progress Bar"}));
     EXPECT_EQ(dialogs.texts(), Log{"Done."});
 }
 
 TEST_F(ConversionRunTest, ASecondStartDuringARunDoesNothing) {
     view.rows = {"/c/a.vcf", "/c/b.vcf"};
-    std::vector<modVCF::RunOutcome> inner;
-    onConvert = [&](modVCF::ConversionContext&, const std::string&) {
+    std::vector<conversion::RunOutcome> inner;
+    onConvert = [&](conversion::ConversionContext&, const std::string&) {
         inner.push_back(run.start(view).outcome);
     };
-    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Finished);
-    EXPECT_EQ(inner, (std::vector<modVCF::RunOutcome>(2, modVCF::RunOutcome::AlreadyRunning)));
+    EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::Finished);
+    EXPECT_EQ(inner,
+              (std::vector<conversion::RunOutcome>(2, conversion::RunOutcome::AlreadyRunning)));
     EXPECT_EQ(dialogs.texts(), Log{"Done."});
 }
 
 TEST_F(ConversionRunTest, AFailingFileIsReportedShortAndTheNextOneStillConverts) {
     view.rows = {"/c/bad.vcf", "/c/good.vcf"};
-    onConvert = [&](modVCF::ConversionContext&, const std::string& path) {
+    onConvert = [&](conversion::ConversionContext&, const std::string& path) {
         if (path == "/c/bad.vcf")
             throw AppError(53, "File not found", "modVCF");
     };
@@ -188,15 +190,15 @@ TEST_F(ConversionRunTest, AFailingFileIsReportedShortAndTheNextOneStillConverts)
                    "Done."}));
     EXPECT_EQ(dialogs.messages()[0].caption, "Application Error");
     EXPECT_NE(std::find(log.begin(), log.end(), "file(/c/good.vcf)"), log.end());
-    EXPECT_FALSE(run.Converting());
+    EXPECT_FALSE(run.converting());
 }
 
 TEST_F(ConversionRunTest, AStopRequestEndsTheRunBeforeTheNextFileWithoutDone) {
     view.rows = {"/c/a.vcf", "/c/b.vcf"};
-    onConvert = [&](modVCF::ConversionContext&, const std::string&) {
+    onConvert = [&](conversion::ConversionContext&, const std::string&) {
         view.stop = true;
     };
-    EXPECT_EQ(run.start(view).outcome, modVCF::RunOutcome::Stopped);
+    EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::Stopped);
     EXPECT_EQ(std::count(log.begin(), log.end(), "file(/c/b.vcf)"), 0);
     EXPECT_EQ(log.back(), "text Progress Bar");
     EXPECT_TRUE(dialogs.texts().empty());
@@ -204,7 +206,7 @@ TEST_F(ConversionRunTest, AStopRequestEndsTheRunBeforeTheNextFileWithoutDone) {
 
 TEST_F(ConversionRunTest, TheRunHandsBackThePdfsItProduced) {
     view.rows = {"/c/a.vcf", "/c/b.vcf"};
-    onConvert = [&](modVCF::ConversionContext& context, const std::string& path) {
+    onConvert = [&](conversion::ConversionContext& context, const std::string& path) {
         context.producedPdfs.push_back(path + ".pdf");
     };
     EXPECT_EQ(run.start(view).producedPdfs, (Log{"/c/a.vcf.pdf", "/c/b.vcf.pdf"}));

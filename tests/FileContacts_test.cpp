@@ -1,4 +1,4 @@
-#include "render/FileContacts.h"
+#include "conversion/FileContacts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "FakeDialogs.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
+#include "conversion/ContactFields.h"
+#include "conversion/Conversion.h"
 #include "platform/ErrorReport.h"
 #include "platform/TempFolder.h"
-#include "render/ContactFields.h"
-#include "render/modVCF.h"
 
 using namespace cardpress;
 
@@ -54,15 +54,16 @@ TEST(FileContacts, ReadsEveryContactAndNamesAFileWithoutOne) {
     ConversionHarness h;
     const testing_support::FakeDialogs& dialogs = h.dialogs;
     std::vector<std::string> names;
-    const auto collect = [&](const clsVCF& contact) {
-        names.push_back(contact.FirstName());
+    const auto collect = [&](const Contact& contact) {
+        names.push_back(contact.firstName());
     };
-    modVCF::forEachContact({}, h.bundle, testing_support::fixturePath("three-cards.vcf"), collect);
+    conversion::forEachContact({}, h.bundle, testing_support::fixturePath("three-cards.vcf"),
+                               collect);
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben", "Cy"}));
     EXPECT_TRUE(dialogs.records().empty());
 
     const std::string notes = testing_support::fixturePath("notes.txt");
-    modVCF::forEachContact({}, h.bundle, notes, collect);
+    conversion::forEachContact({}, h.bundle, notes, collect);
     EXPECT_EQ(names.size(), 3u);
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(dialogs.records()[0].text, notes + " holds no contact.");
@@ -80,7 +81,7 @@ TEST(FileContacts, ACharacterSetNoDecoderKnowsIsNamedOncePerFile) {
               "TITLE;ENCODING=QUOTED-PRINTABLE;CHARSET=" +
                   longName + ":Boss\r\nEND:VCARD\r\n");
     ConversionHarness h;
-    modVCF::forEachContact({}, h.bundle, path, [](const clsVCF&) {});
+    conversion::forEachContact({}, h.bundle, path, [](const Contact&) {});
     const std::string tail = ", which Cardpress cannot read; its text may show wrong letters.";
     EXPECT_EQ(h.dialogs.texts(),
               (std::vector<std::string>{path + " names the character set X-MARTIAN" + tail,
@@ -100,8 +101,9 @@ TEST(FileContacts, AContactsPhotoFaultIsReportedAndTheContactStillConverts) {
     cardpress::Trap trap(
         h.dialogs, {.location = "modVCF.ConvertVCFToOnePDF", .form = cardpress::ReportForm::Short});
     std::vector<std::string> names;
-    modVCF::forEachContact(modVCF::Steps(trap, 110), h.bundle, path,
-                           [&](const clsVCF& contact) { names.push_back(contact.FirstName()); });
+    conversion::forEachContact(
+        conversion::Steps(trap, 110), h.bundle, path,
+        [&](const Contact& contact) { names.push_back(contact.firstName()); });
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ben"}));
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0].rfind("Bad character In Base64 string.\r\n", 0), 0u);
@@ -110,9 +112,9 @@ TEST(FileContacts, AContactsPhotoFaultIsReportedAndTheContactStillConverts) {
 
 // ---- One VCF to one PDF ----
 
-TEST(ConvertVCFFileToPDF, EachCardOfAFileGetsItsOwnPageWithItsOwnPhoto) {
+TEST(ConvertEachContact, EachCardOfAFileGetsItsOwnPageWithItsOwnPhoto) {
     ConversionHarness h;
-    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture("three-cards.vcf"));
+    conversion::convertEachContact(h.context, h.addFixture("three-cards.vcf"));
     EXPECT_EQ(h.recorder.written(), (Paths{h.outDir + "/Ann Lee.pdf", h.outDir + "/Ben Roe.pdf",
                                            h.outDir + "/Cy Sato.pdf"}));
     const std::vector<std::string> texts = pages(h);
@@ -129,19 +131,19 @@ TEST(ConvertVCFFileToPDF, EachCardOfAFileGetsItsOwnPageWithItsOwnPhoto) {
 }
 
 // Nameless contacts take the name of their file; further ones of that file are numbered.
-TEST(ConvertVCFFileToPDF, NamelessCardsAreNamedAfterTheirFile) {
+TEST(ConvertEachContact, NamelessCardsAreNamedAfterTheirFile) {
     ConversionHarness h;
-    modVCF::ConvertVCFFileToPDF(h.context, h.addFixture("unnamed-cards.vcf", "in", "a1.vcf"));
+    conversion::convertEachContact(h.context, h.addFixture("unnamed-cards.vcf", "in", "a1.vcf"));
     EXPECT_EQ(h.recorder.written(), (Paths{h.outDir + "/a1.pdf", h.outDir + "/a1 (2).pdf"}));
 }
 
-TEST(ConvertVCFFileToPDF, AFileWithoutAContactWritesNothingAndIsNamed) {
+TEST(ConvertEachContact, AFileWithoutAContactWritesNothingAndIsNamed) {
     ConversionHarness h;
     const std::string notes = h.addFixture("notes.txt");
     const std::string empty = h.dir + "/in/empty.vcf";
     testing_support::writeFileBytes(empty, "");
-    modVCF::ConvertVCFFileToPDF(h.context, notes);
-    modVCF::ConvertVCFFileToPDF(h.context, empty);
+    conversion::convertEachContact(h.context, notes);
+    conversion::convertEachContact(h.context, empty);
     EXPECT_TRUE(h.recorder.navigations().empty());
     EXPECT_TRUE(h.context.producedPdfs.empty());
     EXPECT_EQ(h.dialogs.texts(),
@@ -163,9 +165,9 @@ void PrintTo(const VanishedCase& c, std::ostream* os) {
 class VanishedFile : public testing::TestWithParam<VanishedCase> {};
 
 TEST_P(VanishedFile, IsNamedAndGivesNothing) {
-    using Convert = void (*)(modVCF::ConversionContext&, const std::string&);
+    using Convert = void (*)(conversion::ConversionContext&, const std::string&);
     for (const Convert convert :
-         {modVCF::ConvertVCFFileToPDF, modVCF::ConvertVCFToOnePDF, modVCF::ConvertVCFToTable}) {
+         {conversion::convertEachContact, conversion::convertToList, conversion::convertToTable}) {
         ConversionHarness h;
         const std::string path = h.addFixture("two-cards.vcf");
         h.list(path);
@@ -200,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
 // "…", and the contact's file and field are named; a value right at the limit stays whole.
 TEST(ShownValues, AValueTooLongToShowIsCutInEveryLayoutAndNamed) {
     std::string longName;
-    for (std::size_t i = 0; i <= modVCF::ShownValueLimit; ++i)
+    for (std::size_t i = 0; i <= conversion::ShownValueLimit; ++i)
         longName += "\u00e9";
-    const std::string atLimit(modVCF::ShownValueLimit, 'x');
-    const std::string shown = longName.substr(0, 2 * modVCF::ShownValueLimit) + "\u2026";
+    const std::string atLimit(conversion::ShownValueLimit, 'x');
+    const std::string shown = longName.substr(0, 2 * conversion::ShownValueLimit) + "\u2026";
     for (const bool table : {false, true}) {
         ConversionHarness h;
         const std::string path = h.dir + "/long.vcf";
@@ -212,9 +214,9 @@ TEST(ShownValues, AValueTooLongToShowIsCutInEveryLayoutAndNamed) {
                       "\r\nTITLE:" + atLimit + "\r\nEND:VCARD\r\n");
         h.list(path);
         if (table)
-            modVCF::ConvertVCFToTable(h.context, "");
+            conversion::convertToTable(h.context, "");
         else
-            modVCF::ConvertVCFFileToPDF(h.context, path);
+            conversion::convertEachContact(h.context, path);
         const std::string page = h.recorder.lastPage();
         const auto valueIn = [&](const std::string& label, const std::string& value) {
             return page.find(table ? "<td>" + value + "</td>" : label + value + "<br>") !=
@@ -231,12 +233,12 @@ TEST(ShownValues, AValueTooLongToShowIsCutInEveryLayoutAndNamed) {
 
 // ---- Many VCFs to one PDF ----
 
-TEST(ConvertVCFToOnePDF, OneBlockPerCardAndProgressPerFile) {
+TEST(ConvertToList, OneBlockPerCardAndProgressPerFile) {
     ConversionHarness h;
     h.list(h.addFixture("three-cards.vcf"));
     h.list(h.addFixture("notes.txt"));
     h.list(h.addFixture("two-cards.vcf"));
-    modVCF::ConvertVCFToOnePDF(h.context, "");
+    conversion::convertToList(h.context, "");
     const std::string page = h.recorder.lastPage();
     EXPECT_EQ(occurrences(page, "Display Name: "), 5u);
     EXPECT_EQ(occurrences(page, "<hr><br><br>\r\n"), 5u);
@@ -257,12 +259,12 @@ TEST(ConvertVCFToOnePDF, OneBlockPerCardAndProgressPerFile) {
 
 // ---- Table ----
 
-TEST(ConvertVCFToTable, OneRowPerCard) {
+TEST(ConvertToTable, OneRowPerCard) {
     ConversionHarness h;
     h.view.names = true;
     h.list(h.addFixture("three-cards.vcf"));
     h.list(h.addFixture("unnamed-cards.vcf"));
-    modVCF::ConvertVCFToTable(h.context, "");
+    conversion::convertToTable(h.context, "");
     const std::string page = h.recorder.lastPage();
     EXPECT_EQ(occurrences(page, "<tr>"), 1u + 5u);
     EXPECT_TRUE(

@@ -45,13 +45,13 @@ Rows selectionOfLength(std::size_t length) {
 
 } // namespace
 
-TEST(PushButton1_Click, CancelAddsNothingAndShowsNothing) {
+TEST(AddFiles, CancelAddsNothingAndShowsNothing) {
     FakeDialogs dialogs;
     testing_support::FakeCursorPosition cursor;
     FileListView list{cursor};
     list.appendRow("/Data/old.vcf");
 
-    FileIntake::PushButton1_Click(dialogs, list);
+    FileIntake::addFiles(dialogs, list);
 
     EXPECT_EQ(rowsOf(list), Rows{"/Data/old.vcf"});
     ASSERT_EQ(dialogs.records().size(), 1u);
@@ -60,7 +60,7 @@ TEST(PushButton1_Click, CancelAddsNothingAndShowsNothing) {
     EXPECT_EQ(dialogs.records()[0].detail, "VCF Files (*.vcf)");
 }
 
-TEST(PushButton1_Click, AppendsTheChosenFilesInDialogOrderAfterTheRowsThere) {
+TEST(AddFiles, AppendsTheChosenFilesInDialogOrderAfterTheRowsThere) {
     FakeDialogs dialogs;
     dialogs.queueOpenFiles({"/Data/b.vcf", "/Data/a.vcf", "/Data/c.vcf"});
     dialogs.queueOpenFiles({"/Data/b.vcf"});
@@ -68,26 +68,26 @@ TEST(PushButton1_Click, AppendsTheChosenFilesInDialogOrderAfterTheRowsThere) {
     FileListView list{cursor};
     list.appendRow("/Data/old.vcf");
 
-    FileIntake::PushButton1_Click(dialogs, list);
-    FileIntake::PushButton1_Click(dialogs, list);
+    FileIntake::addFiles(dialogs, list);
+    FileIntake::addFiles(dialogs, list);
 
     EXPECT_EQ(rowsOf(list),
               (Rows{"/Data/old.vcf", "/Data/b.vcf", "/Data/a.vcf", "/Data/c.vcf", "/Data/b.vcf"}));
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST(PushButton1_Click, AddsOneChosenFileExactlyAsTheDialogGaveIt) {
+TEST(AddFiles, AddsOneChosenFileExactlyAsTheDialogGaveIt) {
     FakeDialogs dialogs;
     dialogs.queueOpenFiles({"/Data//odd name.vcf"});
     testing_support::FakeCursorPosition cursor;
     FileListView list{cursor};
 
-    FileIntake::PushButton1_Click(dialogs, list);
+    FileIntake::addFiles(dialogs, list);
 
     EXPECT_EQ(rowsOf(list), Rows{"/Data//odd name.vcf"});
 }
 
-TEST(PushButton1_Click, RefusesASelectionLongerThanTheDialogTakes) {
+TEST(AddFiles, RefusesASelectionLongerThanTheDialogTakes) {
     const Rows fits = selectionOfLength(FileIntake::MaxSelectionLength);
     const Rows tooLong = selectionOfLength(FileIntake::MaxSelectionLength + 1);
     ASSERT_EQ(FileIntake::joinedSelectionLength(fits), FileIntake::MaxSelectionLength);
@@ -99,7 +99,7 @@ TEST(PushButton1_Click, RefusesASelectionLongerThanTheDialogTakes) {
     testing_support::FakeCursorPosition cursor;
     FileListView list{cursor};
 
-    FileIntake::PushButton1_Click(dialogs, list);
+    FileIntake::addFiles(dialogs, list);
 
     EXPECT_EQ(list.rowCount(), 0);
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -109,7 +109,7 @@ TEST(PushButton1_Click, RefusesASelectionLongerThanTheDialogTakes) {
     EXPECT_EQ(message.icon, cardpress::MsgIcon::None);
     EXPECT_EQ(message.caption, "Cardpress Title");
 
-    FileIntake::PushButton1_Click(dialogs, list);
+    FileIntake::addFiles(dialogs, list);
 
     EXPECT_EQ(rowsOf(list), fits);
     EXPECT_EQ(dialogs.messages().size(), 1u);
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       10 + 2 * 6}));
 
 // The folder button over a real folder tree, with scripted answers.
-class PushButton5Test : public ::testing::Test {
+class AddFolderButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = makeTempDir("in");
@@ -165,7 +165,7 @@ protected:
                          [this] { shapesWhileAdding.push_back(window.cursor().shape()); });
     }
 
-    void click() { FileIntake::PushButton5_Click(dialogs, settings, list, window); }
+    void click() { FileIntake::addFolder(dialogs, settings, list, window); }
 
     std::string root;
     FakeDialogs dialogs;
@@ -176,7 +176,7 @@ protected:
     std::vector<Qt::CursorShape> shapesWhileAdding;
 };
 
-TEST_F(PushButton5Test, AddsTheExtensionsFilesOfTheTreeUnderTheWaitCursor) {
+TEST_F(AddFolderButtonTest, AddsTheExtensionsFilesOfTheTreeUnderTheWaitCursor) {
     dialogs.queueInput("vcf");
     dialogs.queueFolder(root);
 
@@ -200,7 +200,7 @@ TEST_F(PushButton5Test, AddsTheExtensionsFilesOfTheTreeUnderTheWaitCursor) {
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(PushButton5Test, OffersTheStoredAnswersAndAddsEveryFileForAStar) {
+TEST_F(AddFolderButtonTest, OffersTheStoredAnswersAndAddsEveryFileForAStar) {
     settings.write("Extension", "txt");
     settings.write("LastFolder", "/somewhere");
     dialogs.queueInput("*");
@@ -215,7 +215,7 @@ TEST_F(PushButton5Test, OffersTheStoredAnswersAndAddsEveryFileForAStar) {
     EXPECT_EQ(settings.read("Extension", ""), "*");
 }
 
-TEST_F(PushButton5Test, CancelledPromptOpensNoBrowserAndStoresNothing) {
+TEST_F(AddFolderButtonTest, CancelledPromptOpensNoBrowserAndStoresNothing) {
     click();
 
     EXPECT_EQ(dialogs.records().size(), 1u);
@@ -223,7 +223,7 @@ TEST_F(PushButton5Test, CancelledPromptOpensNoBrowserAndStoresNothing) {
     EXPECT_EQ(list.rowCount(), 0);
 }
 
-TEST_F(PushButton5Test, CancelledBrowserKeepsTheExtensionButAddsNothing) {
+TEST_F(AddFolderButtonTest, CancelledBrowserKeepsTheExtensionButAddsNothing) {
     settings.write("LastFolder", "/before");
     dialogs.queueInput("txt");
 
@@ -236,7 +236,7 @@ TEST_F(PushButton5Test, CancelledBrowserKeepsTheExtensionButAddsNothing) {
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
 }
 
-TEST_F(PushButton5Test, TwoRunsOnOneFolderAddEveryFileTwice) {
+TEST_F(AddFolderButtonTest, TwoRunsOnOneFolderAddEveryFileTwice) {
     for (int run = 0; run < 2; ++run) {
         dialogs.queueInput("txt");
         dialogs.queueFolder(root);
@@ -248,7 +248,7 @@ TEST_F(PushButton5Test, TwoRunsOnOneFolderAddEveryFileTwice) {
     EXPECT_EQ(rowsOf(list), (Rows{root + "/d.txt", root + "/d.txt"}));
 }
 
-TEST_F(PushButton5Test, ATreeWithoutMatchesAddsNothingAndSaysNothing) {
+TEST_F(AddFolderButtonTest, ATreeWithoutMatchesAddsNothingAndSaysNothing) {
     dialogs.queueInput("doc");
     dialogs.queueFolder(root);
 
@@ -268,30 +268,30 @@ void PrintTo(const ClearCase& c, std::ostream* os) {
     *os << (c.busy ? "busy" : "idle");
 }
 
-class PushButton7Test : public ::testing::TestWithParam<ClearCase> {};
+class ClearListButtonTest : public ::testing::TestWithParam<ClearCase> {};
 
-TEST_P(PushButton7Test, ClearsTheListUnlessBusy) {
+TEST_P(ClearListButtonTest, ClearsTheListUnlessBusy) {
     FakeDialogs dialogs;
     testing_support::FakeCursorPosition cursor;
     FileListView list{cursor};
     list.appendRow("/a.vcf");
     list.appendRow("/b.vcf");
 
-    FileIntake::PushButton7_Click(dialogs, list, GetParam().busy);
+    FileIntake::clearList(dialogs, list, GetParam().busy);
 
     EXPECT_EQ(list.rowCount(), GetParam().rowsLeft);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Busy, PushButton7Test,
+INSTANTIATE_TEST_SUITE_P(Busy, ClearListButtonTest,
                          ::testing::Values(ClearCase{false, 0}, ClearCase{true, 2}));
 
-TEST(PushButton7_Click, AnEmptyListStaysEmptyWithoutAMessage) {
+TEST(ClearList, AnEmptyListStaysEmptyWithoutAMessage) {
     FakeDialogs dialogs;
     testing_support::FakeCursorPosition cursor;
     FileListView list{cursor};
 
-    FileIntake::PushButton7_Click(dialogs, list, false);
+    FileIntake::clearList(dialogs, list, false);
 
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_TRUE(dialogs.records().empty());
@@ -308,7 +308,7 @@ Rows drop(FakeDialogs& dialogs, const std::vector<std::string>& paths) {
 
 } // namespace
 
-TEST(addDroppedPaths, AppendsDroppedFilesExactlyAsGiven) {
+TEST(AddDroppedPaths, AppendsDroppedFilesExactlyAsGiven) {
     FakeDialogs dialogs;
     const std::vector<std::string> files{"/Data/a.vcf", "/Data//notes.txt", "/Data/~temp.vcf"};
 
@@ -316,7 +316,7 @@ TEST(addDroppedPaths, AppendsDroppedFilesExactlyAsGiven) {
     EXPECT_TRUE(dialogs.records().empty());
 }
 
-TEST(addDroppedPaths, ScansEachDroppedFolderForAllFilesInItsOwnQueue) {
+TEST(AddDroppedPaths, ScansEachDroppedFolderForAllFilesInItsOwnQueue) {
     const std::string root = makeTempDir("drop");
     makeFiles(root, {"A/a.vcf", "A/b.txt", "A/~c.vcf", "A/.hidden.vcf", "A/Deep/d.vcf", "B/e.vcf"});
     FakeDialogs dialogs;

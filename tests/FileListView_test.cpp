@@ -195,7 +195,7 @@ TEST_F(ListFixture, ClearingTheListForgetsTheDraggedRow) {
     release(centreOf(1));
 
     testing_support::FakeDialogs dialogs;
-    FileIntake::PushButton7_Click(dialogs, list, false);
+    FileIntake::clearList(dialogs, list, false);
     list.appendRow("X");
     list.appendRow("Y");
     press(belowTheRows());

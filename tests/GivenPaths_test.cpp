@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // one that is not there), a folder as its files.
 TEST(GivenPaths, EnterTheWindowsListAsADropAddsThem) {
     testing_support::WindowHarness harness;
-    Form1& window = harness.open();
+    MainWindow& window = harness.open();
     const std::string cards = harness.dir + "/cards";
     fs::create_directories(cards);
     testing_support::writeFileBytes(cards + "/a.vcf", "BEGIN:VCARD\r\nEND:VCARD\r\n");

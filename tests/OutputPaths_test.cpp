@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ContactText.h"
+#include "conversion/NumberedPath.h"
+#include "conversion/OutputPaths.h"
+#include "conversion/PlainRunView.h"
 #include "platform/TempFolder.h"
-#include "render/NumberedPath.h"
-#include "render/OutputPaths.h"
-#include "render/PlainRunView.h"
 
 using namespace cardpress;
 
@@ -43,7 +43,7 @@ TEST(ContactBaseName, KeepsEveryLetterAndDropsWhatAFileNameCannotHold) {
         {"N:...;\r\n", "card"},
     };
     for (const NameCase& c : cases)
-        EXPECT_EQ(modVCF::contactBaseName(contactFromLines(c.lines)), c.baseName) << c.lines;
+        EXPECT_EQ(conversion::contactBaseName(contactFromLines(c.lines)), c.baseName) << c.lines;
 }
 
 // A name longer than a file name may be is cut where a character ends, leaving room for " (n)"
@@ -53,19 +53,20 @@ TEST(ContactBaseName, ALongNameIsCutToFitAFileName) {
     for (int i = 0; i < 200; ++i)
         cyrillic += "\xD0\x96";
     const auto baseNameOf = [](const std::string& name) {
-        return modVCF::contactBaseName(contactFromLines("FN:" + name + "\r\n"));
+        return conversion::contactBaseName(contactFromLines("FN:" + name + "\r\n"));
     };
-    EXPECT_EQ(baseNameOf(cyrillic), cyrillic.substr(0, modVCF::MaxBaseNameBytes));
-    EXPECT_EQ(baseNameOf(std::string(10 << 20, 'x')), std::string(modVCF::MaxBaseNameBytes, 'x'));
+    EXPECT_EQ(baseNameOf(cyrillic), cyrillic.substr(0, conversion::MaxBaseNameBytes));
+    EXPECT_EQ(baseNameOf(std::string(10 << 20, 'x')),
+              std::string(conversion::MaxBaseNameBytes, 'x'));
     // A cut that ends in a blank drops it, as at any end of a file name.
-    EXPECT_EQ(baseNameOf(std::string(modVCF::MaxBaseNameBytes - 1, 'a') + " b"),
-              std::string(modVCF::MaxBaseNameBytes - 1, 'a'));
-    static_assert(modVCF::MaxBaseNameBytes + sizeof " (99999).html" - 1 == 255);
+    EXPECT_EQ(baseNameOf(std::string(conversion::MaxBaseNameBytes - 1, 'a') + " b"),
+              std::string(conversion::MaxBaseNameBytes - 1, 'a'));
+    static_assert(conversion::MaxBaseNameBytes + sizeof " (99999).html" - 1 == 255);
 }
 
 TEST(ContactBaseName, NamelessContactOfAFileWithoutAUsableNameIsContact) {
-    clsVCF nameless;
-    EXPECT_EQ(modVCF::contactBaseName(nameless), "Contact");
+    Contact nameless;
+    EXPECT_EQ(conversion::contactBaseName(nameless), "Contact");
 }
 
 struct NumberCase {
@@ -84,12 +85,12 @@ TEST(NumberedPath, PutsTheNumberBeforeTheExtensionOfTheFileName) {
         {"/a.b/name", 2, "/a.b/name (2)"},
     };
     for (const NumberCase& c : cases)
-        EXPECT_EQ(modVCF::numberedPath(c.path, c.number, '/'), c.numbered) << c.path;
+        EXPECT_EQ(conversion::numberedPath(c.path, c.number, '/'), c.numbered) << c.path;
 }
 
 // A second contact of the same name in one run gets its own PDF instead of replacing the first.
 TEST(PathClaims, NumbersPathsAlreadyHandedOut) {
-    modVCF::PathClaims claims('/');
+    conversion::PathClaims claims('/');
     EXPECT_EQ(claims.claim("/out/Ann Lee.pdf"), "/out/Ann Lee.pdf");
     EXPECT_EQ(claims.claim("/out/Bo Chen.pdf"), "/out/Bo Chen.pdf");
     EXPECT_EQ(claims.claim("/out/Ann Lee.pdf"), "/out/Ann Lee (2).pdf");
@@ -103,7 +104,7 @@ TEST(PathClaims, NumbersPathsAlreadyHandedOut) {
 
 // A file of many nameless contacts asks for one path again and again.
 TEST(PathClaims, AThousandClaimsOfOnePath) {
-    modVCF::PathClaims claims('/');
+    conversion::PathClaims claims('/');
     std::string last;
     for (int i = 0; i < 1000; ++i)
         last = claims.claim("/out/a1.pdf");
@@ -111,30 +112,30 @@ TEST(PathClaims, AThousandClaimsOfOnePath) {
 }
 
 TEST(DestinationFolderChoice, FollowsTheSaveOptions) {
-    modVCF::PlainRunView view;
+    conversion::PlainRunView view;
     view.chooseFolder("/typed/out/");
-    EXPECT_EQ(modVCF::destinationFolder(view, "/cards/a1.vcf"), "/typed/out/");
-    EXPECT_EQ(modVCF::pathInFolder(view.folder, "Ann Lee.pdf"), "/typed/out/Ann Lee.pdf");
+    EXPECT_EQ(conversion::destinationFolder(view, "/cards/a1.vcf"), "/typed/out/");
+    EXPECT_EQ(conversion::pathInFolder(view.folder, "Ann Lee.pdf"), "/typed/out/Ann Lee.pdf");
 
     view.chooseOriginalFolders();
-    EXPECT_EQ(modVCF::destinationFolder(view, "/cards/a1.vcf"), "/cards/");
-    EXPECT_EQ(modVCF::pathInFolder("/cards/", "Ann Lee.pdf"), "/cards/Ann Lee.pdf");
+    EXPECT_EQ(conversion::destinationFolder(view, "/cards/a1.vcf"), "/cards/");
+    EXPECT_EQ(conversion::pathInFolder("/cards/", "Ann Lee.pdf"), "/cards/Ann Lee.pdf");
 
     view.saveBesideOriginal = false;
-    EXPECT_EQ(modVCF::destinationFolder(view, "/cards/a1.vcf"), "");
+    EXPECT_EQ(conversion::destinationFolder(view, "/cards/a1.vcf"), "");
 }
 
 // In the modes that put every listed file on one page the run passes no source; the first
 // listed file's folder then receives the output.
 TEST(DestinationFolderChoice, ManyToOnePagesUseTheFirstListedFileWhenNoSourceIsGiven) {
-    modVCF::PlainRunView view;
-    EXPECT_EQ(modVCF::manyToOneSource(view, ""), "");
+    conversion::PlainRunView view;
+    EXPECT_EQ(conversion::manyToOneSource(view, ""), "");
     view.rows = {"/first/a.vcf", "/second/b.vcf"};
-    EXPECT_EQ(modVCF::manyToOneSource(view, ""), "/first/a.vcf");
-    EXPECT_EQ(modVCF::manyToOneSource(view, "/given/c.vcf"), "/given/c.vcf");
+    EXPECT_EQ(conversion::manyToOneSource(view, ""), "/first/a.vcf");
+    EXPECT_EQ(conversion::manyToOneSource(view, "/given/c.vcf"), "/given/c.vcf");
 }
 
 TEST(IntermediatePage, LivesInThePrivateTemporaryFolder) {
-    EXPECT_EQ(modVCF::intermediatePagePath("contacts.html"),
+    EXPECT_EQ(conversion::intermediatePagePath("contacts.html"),
               cardpress::runTempFolder() + "/contacts.html");
 }

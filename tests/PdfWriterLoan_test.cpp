@@ -57,7 +57,7 @@ TEST_F(LoanTest, GivesBackTheUsersPrinterEvenOneNotInstalledRightNow) {
     registry.setValue(PrintersKey, "Default", "Office_Laser");
     {
         const PdfWriterLoan loan(*printers, registry);
-        ASSERT_TRUE(Main::MakeDefaultPrinter(*printers, PdfPrinterName));
+        ASSERT_TRUE(files::MakeDefaultPrinter(*printers, PdfPrinterName));
         EXPECT_EQ(storedDefault(), PdfPrinterName);
     }
     EXPECT_EQ(storedDefault(), "Office_Laser");
@@ -69,12 +69,12 @@ TEST_F(LoanTest, ARunKilledDuringItsJobCostsTheUserNothing) {
     registry.setValue(PrintersKey, "UserPrinter", "Office_Laser");
 
     // The next run at start does not take the PDF writer for the user's printer...
-    EXPECT_EQ(Main::findStartupPrinter(*printers), std::nullopt);
+    EXPECT_EQ(files::findStartupPrinter(*printers), std::nullopt);
     {
         // ...and its first job gives back the one kept.
         const PdfWriterLoan next(*printers, registry);
         EXPECT_EQ(next.userPrinter(), "Office_Laser");
-        ASSERT_TRUE(Main::MakeDefaultPrinter(*printers, PdfPrinterName));
+        ASSERT_TRUE(files::MakeDefaultPrinter(*printers, PdfPrinterName));
     }
     EXPECT_EQ(storedDefault(), "Office_Laser");
 }

@@ -7,9 +7,9 @@
 #include "ContactText.h"
 #include "FakeDialogs.h"
 #include "Sandbox.h"
+#include "conversion/PhotoFile.h"
 #include "platform/ErrorReport.h"
 #include "platform/TempFolder.h"
-#include "render/PhotoFile.h"
 
 using namespace cardpress;
 
@@ -21,9 +21,9 @@ using testing_support::readFileBytes;
 namespace {
 
 // The photo bytes of a card, as its parsed record holds them.
-clsVCF parsed(const std::string& path) {
-    clsVCF contact;
-    contact.setFilename(path);
+Contact parsed(const std::string& path) {
+    Contact contact;
+    contact.readFile(path);
     return contact;
 }
 
@@ -41,12 +41,12 @@ const std::string BoCard = "contact-bo-chen-3.0-grouped-photo.vcf";
 
 TEST(WritePhotoFile, WritesThePhotoBytesAndALineEndIntoThePrivateFolder) {
     const std::string source = copyAs(AnnCard, "Photo Owner.vcf");
-    const clsVCF contact = parsed(source);
-    ASSERT_FALSE(contact.Photo().empty());
-    modVCF::PagePhotoPaths page;
-    const std::string path = modVCF::WritePhotoFile(contact, source, page);
+    const Contact contact = parsed(source);
+    ASSERT_FALSE(contact.photo().empty());
+    conversion::PagePhotoPaths page;
+    const std::string path = conversion::writePhotoFile(contact, source, page);
     EXPECT_EQ(path, cardpress::runTempFolder() + "/Photo Owner.jpg");
-    EXPECT_EQ(readFileBytes(path), contact.Photo() + "\r\n");
+    EXPECT_EQ(readFileBytes(path), contact.photo() + "\r\n");
     EXPECT_TRUE(page.contains(path));
 }
 
@@ -57,8 +57,8 @@ TEST(WritePhotoFile, NamesFollowTheSourceFileWithoutItsLastExtension) {
     } cases[] = {{"x.y.vcf", "x.y.jpg"}, {".vcf", ".vcf.jpg"}, {"noext", "noext.jpg"}};
     for (const auto& c : cases) {
         const std::string source = copyAs(AnnCard, c.sourceName);
-        modVCF::PagePhotoPaths page;
-        EXPECT_EQ(modVCF::WritePhotoFile(parsed(source), source, page),
+        conversion::PagePhotoPaths page;
+        EXPECT_EQ(conversion::writePhotoFile(parsed(source), source, page),
                   cardpress::runTempFolder() + "/" + c.photoName);
     }
 }
@@ -71,34 +71,34 @@ TEST(WritePhotoFile, ReplacesAPhotoFileLeftFromBefore) {
                                            "..................................................."
                                            "..................................................."
                                            "...................................................");
-    const clsVCF contact = parsed(source);
-    modVCF::PagePhotoPaths page;
-    EXPECT_EQ(modVCF::WritePhotoFile(contact, source, page), stale);
-    EXPECT_EQ(readFileBytes(stale), contact.Photo() + "\r\n");
+    const Contact contact = parsed(source);
+    conversion::PagePhotoPaths page;
+    EXPECT_EQ(conversion::writePhotoFile(contact, source, page), stale);
+    EXPECT_EQ(readFileBytes(stale), contact.photo() + "\r\n");
 }
 
 // Two contacts on one page whose sources share a base name each keep their own photo.
 TEST(WritePhotoFile, SameNameOnOnePageGetsANumberedFile) {
     const std::string first = copyAs(AnnCard, "card.vcf");
     const std::string second = copyAs(BoCard, "card.vcf");
-    const clsVCF ann = parsed(first);
-    const clsVCF bo = parsed(second);
-    modVCF::PagePhotoPaths page;
-    const std::string annPhoto = modVCF::WritePhotoFile(ann, first, page);
-    const std::string boPhoto = modVCF::WritePhotoFile(bo, second, page);
+    const Contact ann = parsed(first);
+    const Contact bo = parsed(second);
+    conversion::PagePhotoPaths page;
+    const std::string annPhoto = conversion::writePhotoFile(ann, first, page);
+    const std::string boPhoto = conversion::writePhotoFile(bo, second, page);
     EXPECT_EQ(annPhoto, cardpress::runTempFolder() + "/card.jpg");
     EXPECT_EQ(boPhoto, cardpress::runTempFolder() + "/card (2).jpg");
-    EXPECT_EQ(readFileBytes(annPhoto), ann.Photo() + "\r\n");
-    EXPECT_EQ(readFileBytes(boPhoto), bo.Photo() + "\r\n");
+    EXPECT_EQ(readFileBytes(annPhoto), ann.photo() + "\r\n");
+    EXPECT_EQ(readFileBytes(boPhoto), bo.photo() + "\r\n");
 }
 
 // Contacts on one page sharing a photo share its file; the file is written once.
 TEST(WritePhotoFile, ThePagesContactsWithOnePhotoShareItsFile) {
     const std::string first = copyAs(AnnCard, "First Owner.vcf");
     const std::string second = copyAs(AnnCard, "Second Owner.vcf");
-    modVCF::PagePhotoPaths page;
-    const std::string firstPhoto = modVCF::WritePhotoFile(parsed(first), first, page);
-    const std::string secondPhoto = modVCF::WritePhotoFile(parsed(second), second, page);
+    conversion::PagePhotoPaths page;
+    const std::string firstPhoto = conversion::writePhotoFile(parsed(first), first, page);
+    const std::string secondPhoto = conversion::writePhotoFile(parsed(second), second, page);
     EXPECT_EQ(firstPhoto, cardpress::runTempFolder() + "/First Owner.jpg");
     EXPECT_EQ(secondPhoto, firstPhoto);
     EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/Second Owner.jpg"));
@@ -109,19 +109,19 @@ TEST(WritePhotoFile, ThePagesContactsWithOnePhotoShareItsFile) {
 TEST(WritePhotoFile, AFileNoLongerHoldingThePhotoIsNotShared) {
     const std::string first = copyAs(AnnCard, "Changed Owner.vcf");
     const std::string second = copyAs(AnnCard, "Other Owner.vcf");
-    modVCF::PagePhotoPaths page;
-    const std::string firstPhoto = modVCF::WritePhotoFile(parsed(first), first, page);
-    const clsVCF other = parsed(second);
-    testing_support::writeFileBytes(firstPhoto, std::string(other.Photo().size() + 2, 'x'));
-    const std::string secondPhoto = modVCF::WritePhotoFile(other, second, page);
+    conversion::PagePhotoPaths page;
+    const std::string firstPhoto = conversion::writePhotoFile(parsed(first), first, page);
+    const Contact other = parsed(second);
+    testing_support::writeFileBytes(firstPhoto, std::string(other.photo().size() + 2, 'x'));
+    const std::string secondPhoto = conversion::writePhotoFile(other, second, page);
     EXPECT_EQ(secondPhoto, cardpress::runTempFolder() + "/Other Owner.jpg");
-    EXPECT_EQ(readFileBytes(secondPhoto), other.Photo() + "\r\n");
+    EXPECT_EQ(readFileBytes(secondPhoto), other.photo() + "\r\n");
 }
 
 TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
-    const clsVCF contact = testing_support::contactFromLines("N:Lee;Ann\r\n");
-    modVCF::PagePhotoPaths page;
-    EXPECT_EQ(modVCF::WritePhotoFile(contact, "/cards/No Photo Here.vcf", page), "");
+    const Contact contact = testing_support::contactFromLines("N:Lee;Ann\r\n");
+    conversion::PagePhotoPaths page;
+    EXPECT_EQ(conversion::writePhotoFile(contact, "/cards/No Photo Here.vcf", page), "");
     EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/No Photo Here.jpg"));
     EXPECT_TRUE(page.empty());
 }
@@ -129,11 +129,11 @@ TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
 // A photo that could not be decoded leaves the kind set but no bytes: no file, no image.
 TEST(WritePhotoFile, NoFileForAPhotoThatCouldNotBeDecoded) {
     const std::string source = copyAs("broken-photo.vcf", "Broken Photo.vcf");
-    clsVCF contact;
-    EXPECT_THROW(contact.setFilename(source), AppError);
-    ASSERT_TRUE(contact.Photo().empty());
-    modVCF::PagePhotoPaths page;
-    EXPECT_EQ(modVCF::WritePhotoFile(contact, source, page), "");
+    Contact contact;
+    EXPECT_THROW(contact.readFile(source), AppError);
+    ASSERT_TRUE(contact.photo().empty());
+    conversion::PagePhotoPaths page;
+    EXPECT_EQ(conversion::writePhotoFile(contact, source, page), "");
     EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/Broken Photo.jpg"));
     EXPECT_FALSE(fs::exists(cardpress::runTempFolder() + "/Broken Photo.gif"));
 }
@@ -149,10 +149,10 @@ TEST(WritePhotoFile, GifKindGivesAGifFileAndOtherKindsNone) {
     testing_support::writeFileBytes(dir + "/Gif Owner.vcf",
                                     "BEGIN:VCARD\r\nPHOTO;VALUE=URL;TYPE=GIF:" + b64 +
                                         "\r\nEND:VCARD\r\n");
-    const clsVCF gif = parsed(dir + "/Gif Owner.vcf");
-    ASSERT_EQ(gif.PhotoExtension(), "gif");
-    modVCF::PagePhotoPaths page;
-    EXPECT_EQ(modVCF::WritePhotoFile(gif, dir + "/Gif Owner.vcf", page),
+    const Contact gif = parsed(dir + "/Gif Owner.vcf");
+    ASSERT_EQ(gif.photoExtension(), "gif");
+    conversion::PagePhotoPaths page;
+    EXPECT_EQ(conversion::writePhotoFile(gif, dir + "/Gif Owner.vcf", page),
               cardpress::runTempFolder() + "/Gif Owner.gif");
 }
 
@@ -164,10 +164,10 @@ TEST(WritePhotoFile, PngKindGivesAPngFile) {
                                     "BEGIN:VCARD\r\nPHOTO:data:image/png;base64," +
                                         QByteArray::fromStdString(png).toBase64().toStdString() +
                                         "\r\nEND:VCARD\r\n");
-    const clsVCF contact = parsed(dir + "/Png Owner.vcf");
-    ASSERT_EQ(contact.PhotoExtension(), "png");
-    modVCF::PagePhotoPaths page;
-    const std::string path = modVCF::WritePhotoFile(contact, dir + "/Png Owner.vcf", page);
+    const Contact contact = parsed(dir + "/Png Owner.vcf");
+    ASSERT_EQ(contact.photoExtension(), "png");
+    conversion::PagePhotoPaths page;
+    const std::string path = conversion::writePhotoFile(contact, dir + "/Png Owner.vcf", page);
     EXPECT_EQ(path, cardpress::runTempFolder() + "/Png Owner.png");
     EXPECT_EQ(readFileBytes(path), png + "\r\n");
 }
@@ -182,9 +182,10 @@ TEST(WritePhotoFile, FailingWriteIsReportedUnderTheCallersLabels) {
     testing_support::FakeDialogs dialogs;
     cardpress::Trap trap(
         dialogs, {.location = "modVCF.ConvertVCFFileToPDF", .form = cardpress::ReportForm::Short});
-    modVCF::PagePhotoPaths page;
-    EXPECT_EQ(modVCF::WritePhotoFile(parsed(source), source, page, modVCF::Steps(trap, 114)),
-              blocked);
+    conversion::PagePhotoPaths page;
+    EXPECT_EQ(
+        conversion::writePhotoFile(parsed(source), source, page, conversion::Steps(trap, 114)),
+        blocked);
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_NE(dialogs.texts()[0].find("modVCF.ConvertVCFFileToPDF at line 118"), std::string::npos);
     fs::remove_all(blocked);

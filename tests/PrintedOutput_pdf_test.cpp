@@ -13,7 +13,7 @@
 #include "PopplerTool.h"
 #include "Sandbox.h"
 #include "browser/DocumentPageLoader.h"
-#include "render/modVCF.h"
+#include "conversion/Conversion.h"
 
 using namespace cardpress;
 
@@ -121,9 +121,9 @@ void listCorpus(ConversionHarness& h) {
 
 // The list and the table of the whole corpus, each one contacts.pdf.
 TEST(PrintedOutput, ListAndTableOfTheCorpusAreUnchanged) {
-    using Convert = void (*)(modVCF::ConversionContext&, const std::string&);
-    const std::pair<Convert, const char*> layouts[] = {{modVCF::ConvertVCFToOnePDF, "list"},
-                                                       {modVCF::ConvertVCFToTable, "table"}};
+    using Convert = void (*)(conversion::ConversionContext&, const std::string&);
+    const std::pair<Convert, const char*> layouts[] = {{conversion::convertToList, "list"},
+                                                       {conversion::convertToTable, "table"}};
     for (const auto& [convert, reading] : layouts) {
         ConversionHarness h{cardpress::makeDocumentPageLoader};
         listCorpus(h);
@@ -136,7 +136,7 @@ TEST(PrintedOutput, ListAndTableOfTheCorpusAreUnchanged) {
 TEST(PrintedOutput, EachContactsPdfIsUnchanged) {
     ConversionHarness h{cardpress::makeDocumentPageLoader};
     for (const std::string& fixture : Corpus)
-        modVCF::ConvertVCFFileToPDF(h.context, h.addFixture(fixture));
+        conversion::convertEachContact(h.context, h.addFixture(fixture));
     EXPECT_TRUE(h.dialogs.texts().empty());
     ASSERT_FALSE(h.context.producedPdfs.empty());
     for (const std::string& pdf : h.context.producedPdfs)

@@ -20,9 +20,9 @@
 #include "Sandbox.h"
 #include "TextLines.h"
 #include "browser/DocumentPageLoader.h"
+#include "conversion/ContactFields.h"
+#include "conversion/Conversion.h"
 #include "core/Version.h"
-#include "render/ContactFields.h"
-#include "render/modVCF.h"
 
 using namespace cardpress;
 
@@ -91,7 +91,7 @@ void expectTitledByTheProgram(const std::string& pdf, const std::string& title) 
 // The words of the 28 labels.
 std::set<std::string> labelWords() {
     std::set<std::string> words;
-    for (const modVCF::ContactField& field : modVCF::contactFields())
+    for (const conversion::ContactField& field : conversion::contactFields())
         for (const std::string& word : wordsOf(field.label))
             words.insert(word);
     return words;
@@ -240,7 +240,7 @@ struct PrintedPages : ::testing::Test {
 TEST_F(PrintedPages, TheSamplesAsATableAreLegibleAndWhole) {
     listSamples();
     h.view.chooseManyToOne(true);
-    modVCF::ConvertVCFToTable(h.context, "");
+    conversion::convertToTable(h.context, "");
     expectLegibleTable(contactsPdf());
     expectWholeAddresses(contactsPdf(), sampleEmails);
     expectTitledByTheProgram(contactsPdf(), "Contacts");
@@ -250,7 +250,7 @@ TEST_F(PrintedPages, TheSamplesAsATableAreLegibleAndWhole) {
 TEST_F(PrintedPages, TwoHundredContactsAsATableAreLegibleAndWhole) {
     const std::vector<std::string> emails = listGenerated();
     h.view.chooseManyToOne(true);
-    modVCF::ConvertVCFToTable(h.context, "");
+    conversion::convertToTable(h.context, "");
     expectLegibleTable(contactsPdf());
     expectWholeAddresses(contactsPdf(), emails);
     const std::vector<PdfPageWords> pages = testing_support::pdfWords(contactsPdf());
@@ -280,7 +280,7 @@ TEST_F(PrintedPages, AFilteredTableStaysAtTheListsSize) {
     listSamples();
     h.view.emails = true;
     h.view.chooseManyToOne(true);
-    modVCF::ConvertVCFToTable(h.context, "");
+    conversion::convertToTable(h.context, "");
     const std::vector<PdfPageWords> pages = testing_support::pdfWords(contactsPdf());
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_LT(pages[0].width, pages[0].height);
@@ -293,7 +293,7 @@ TEST_F(PrintedPages, AFilteredTableStaysAtTheListsSize) {
 TEST_F(PrintedPages, TheSamplesAsAListKeepEachContactOnOnePage) {
     listSamples();
     h.view.chooseManyToOne(false);
-    modVCF::ConvertVCFToOnePDF(h.context, "");
+    conversion::convertToList(h.context, "");
     expectWholeBlocks(contactsPdf(), sampleContacts);
     expectWholeAddresses(contactsPdf(), sampleEmails);
     expectTitledByTheProgram(contactsPdf(), "Contacts");
@@ -305,7 +305,7 @@ TEST_F(PrintedPages, TheSamplesAsAListKeepEachContactOnOnePage) {
 TEST_F(PrintedPages, TwoHundredContactsAsAListKeepEachContactOnOnePage) {
     const std::vector<std::string> emails = listGenerated();
     h.view.chooseManyToOne(false);
-    modVCF::ConvertVCFToOnePDF(h.context, "");
+    conversion::convertToList(h.context, "");
     expectWholeBlocks(contactsPdf(), generatedContacts);
     expectWholeAddresses(contactsPdf(), emails);
 }
@@ -314,7 +314,7 @@ TEST_F(PrintedPages, TwoHundredContactsAsAListKeepEachContactOnOnePage) {
 // its page shows.
 TEST_F(PrintedPages, EachSampleContactHasAPdfTitledWithItsName) {
     for (const std::string& file : sampleFiles())
-        modVCF::ConvertVCFFileToPDF(h.context, file);
+        conversion::convertEachContact(h.context, file);
     std::size_t pdfs = 0;
     for (const auto& entry : fs::directory_iterator(h.outDir)) {
         const std::string pdf = entry.path().string();
@@ -364,7 +364,7 @@ struct ACardInTheScript : PrintedPages, ::testing::WithParamInterface<ScriptCase
 // the PDF's text as written; the PDF is named and titled with it.
 TEST_P(ACardInTheScript, ComesBackFromThePdfUnchanged) {
     const std::string name = GetParam().name;
-    modVCF::ConvertVCFFileToPDF(h.context, addScriptCard(GetParam().script));
+    conversion::convertEachContact(h.context, addScriptCard(GetParam().script));
     const std::string pdf = h.outDir + "/" + name + ".pdf";
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = readBack(pdf);
@@ -379,7 +379,7 @@ TEST_F(PrintedPages, EveryScriptInOneTableComesBackUnchanged) {
     for (const ScriptCase& c : scriptCases)
         h.list(addScriptCard(c.script));
     h.view.chooseManyToOne(true);
-    modVCF::ConvertVCFToTable(h.context, "");
+    conversion::convertToTable(h.context, "");
     const std::string text = readBack(contactsPdf());
     for (const ScriptCase& c : scriptCases)
         EXPECT_NE(text.find(c.name), std::string::npos) << c.script << "\n" << text;

@@ -28,7 +28,7 @@ const std::string Instructions =
 TEST(CheckPdfPrinter, SaysNothingWhenThePrinterIsInstalled) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
     FakeDialogs dialogs;
-    Main::CheckPdfPrinter(printers, dialogs);
+    files::CheckPdfPrinter(printers, dialogs);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
@@ -47,7 +47,7 @@ TEST_P(CheckPdfPrinterMissing, ShowsTheInstructionsOnce) {
     FakePrinters printers(GetParam().installed, "");
     FakeDialogs dialogs;
     dialogs.setAppTitle("Cardpress Title");
-    Main::CheckPdfPrinter(printers, dialogs);
+    files::CheckPdfPrinter(printers, dialogs);
     ASSERT_EQ(dialogs.records().size(), 1u);
     const auto shown = dialogs.lastMessage();
     EXPECT_EQ(shown.text, Instructions);
@@ -67,46 +67,46 @@ TEST(CheckPdfPrinter, LetsAFailedListingPassToTheCaller) {
     FakePrinters printers;
     printers.failListing(true);
     FakeDialogs dialogs;
-    EXPECT_THROW(Main::CheckPdfPrinter(printers, dialogs), AppError);
+    EXPECT_THROW(files::CheckPdfPrinter(printers, dialogs), AppError);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
 TEST(MakeDefaultPrinter, AnInstalledPrinterBecomesTheDefault) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
-    EXPECT_TRUE(Main::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
+    EXPECT_TRUE(files::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
     EXPECT_EQ(printers.defaultPrinter(), "Quarnel PDF Writer");
 }
 
 TEST(MakeDefaultPrinter, AnUnknownPrinterGivesFalseAndLeavesTheDefault) {
     FakePrinters printers({"Office Laser"}, "Office Laser");
-    EXPECT_FALSE(Main::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
+    EXPECT_FALSE(files::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
     EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
     EXPECT_EQ(printers.setDefaultCalls(), std::vector<std::string>{"Quarnel PDF Writer"});
 }
 
 TEST(FindStartupPrinter, IsTheDefaultWhenItIsInstalled) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
-    EXPECT_EQ(Main::findStartupPrinter(printers), "Office Laser");
+    EXPECT_EQ(files::findStartupPrinter(printers), "Office Laser");
     printers.presetDefault("Removed Printer");
-    EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
+    EXPECT_EQ(files::findStartupPrinter(printers), std::nullopt);
     printers.failListing(true);
-    EXPECT_THROW(Main::findStartupPrinter(printers), AppError);
+    EXPECT_THROW(files::findStartupPrinter(printers), AppError);
     printers.failListing(false);
     // Another process's job is printing; that run gives the user's printer back.
     printers.presetDefault("Quarnel PDF Writer");
-    EXPECT_EQ(Main::findStartupPrinter(printers), std::nullopt);
+    EXPECT_EQ(files::findStartupPrinter(printers), std::nullopt);
 }
 
 TEST(RestoreStartupPrinter, MakesItTheDefaultAgainAndIgnoresOneSinceRemoved) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Quarnel PDF Writer");
     RegistryStore registry(testing_support::makeTempDir() + "/registry.ini");
-    Main::restoreStartupPrinter(printers, registry, std::nullopt);
+    files::restoreStartupPrinter(printers, registry, std::nullopt);
     EXPECT_TRUE(printers.setDefaultCalls().empty());
-    Main::restoreStartupPrinter(printers, registry, "Office Laser");
+    files::restoreStartupPrinter(printers, registry, "Office Laser");
     EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
     printers.setInstalled({"Quarnel PDF Writer"});
     printers.presetDefault("Quarnel PDF Writer");
-    EXPECT_NO_THROW(Main::restoreStartupPrinter(printers, registry, "Office Laser"));
+    EXPECT_NO_THROW(files::restoreStartupPrinter(printers, registry, "Office Laser"));
     EXPECT_EQ(printers.defaultPrinter(), "Quarnel PDF Writer");
 }
 

@@ -6,7 +6,7 @@
 
 #include "FileBytes.h"
 #include "Sandbox.h"
-#include "render/ReplaceablePdf.h"
+#include "conversion/ReplaceablePdf.h"
 
 using namespace cardpress;
 
@@ -45,7 +45,7 @@ class ReplaceablePdf : public ::testing::TestWithParam<FileCase> {};
 TEST_P(ReplaceablePdf, OnlyNothingOrAWritablePdfCardpressMadeIsReplaced) {
     const std::string path = testing_support::makeTempDir("replaceable") + "/John Smith.pdf";
     GetParam().make(path);
-    EXPECT_EQ(modVCF::mayReplaceWithPdf(path), GetParam().mayReplace);
+    EXPECT_EQ(conversion::mayReplaceWithPdf(path), GetParam().mayReplace);
 }
 
 INSTANTIATE_TEST_SUITE_P(

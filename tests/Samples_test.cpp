@@ -15,7 +15,7 @@ using testing_support::FakeDialogs;
 
 namespace {
 
-class VectorRows : public Main::RowList {
+class VectorRows : public files::RowList {
 public:
     int rowCount() const override { return static_cast<int>(rows.size()); }
     std::string rowText(int row) const override { return rows.at(static_cast<size_t>(row - 1)); }
@@ -42,8 +42,8 @@ std::string allBytesFromOneTo255() {
 class ScrambleRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScrambleRoundTrip, UnscramblingGivesTheTextBack) {
-    const std::string scrambled = Main::ScrambleText(GetParam(), Main::SnapshotScrambleKey);
-    EXPECT_EQ(Main::UnscrambleText(scrambled, Main::SnapshotScrambleKey), GetParam());
+    const std::string scrambled = files::ScrambleText(GetParam(), files::SnapshotScrambleKey);
+    EXPECT_EQ(files::UnscrambleText(scrambled, files::SnapshotScrambleKey), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScrambleText, ShiftsEachCodeByTheKeyWithinOneTo255) {
     // 'a' (97) + 'm' (109) = 206; 'b' (98) + 'a' (97) = 195; 200 + 'r' (114) = 314 - 255 = 59.
-    EXPECT_EQ(Main::ScrambleText("ab\xC8", "mar"), "\u00CE\u00C3;");
-    EXPECT_EQ(Main::ScrambleText("", "marigold"), "");
+    EXPECT_EQ(files::ScrambleText("ab\xC8", "mar"), "\u00CE\u00C3;");
+    EXPECT_EQ(files::ScrambleText("", "marigold"), "");
     // The key starts over after its last letter.
-    EXPECT_EQ(Main::ScrambleText("aaa", "ab"),
-              Main::ScrambleText("a", "a") + "\u00C3" + Main::ScrambleText("a", "a"));
+    EXPECT_EQ(files::ScrambleText("aaa", "ab"),
+              files::ScrambleText("a", "a") + "\u00C3" + files::ScrambleText("a", "a"));
 }
 
 TEST(ScrambleText, GivesOneCharacterOfCodeOneTo255PerByte) {
     const std::string plain = allBytesFromOneTo255();
-    const std::string scrambled = Main::ScrambleText(plain, Main::SnapshotScrambleKey);
+    const std::string scrambled = files::ScrambleText(plain, files::SnapshotScrambleKey);
     const QString asText = QString::fromUtf8(scrambled);
     ASSERT_EQ(asText.size(), static_cast<qsizetype>(plain.size()));
     for (const QChar c : asText) {
@@ -83,11 +83,11 @@ protected:
     }
     std::vector<std::string> recordedPaths() const {
         auto paths = splitAtBar(
-            Main::UnscrambleText(settings.read("Snapshot", ""), Main::SnapshotScrambleKey));
+            files::UnscrambleText(settings.read("Snapshot", ""), files::SnapshotScrambleKey));
         std::sort(paths.begin(), paths.end());
         return paths;
     }
-    void add() { Main::AddSampleFiles(rows, settings, dialogs, shell, samples); }
+    void add() { files::AddSampleFiles(rows, settings, dialogs, shell, samples); }
 
     std::string samples;
     cardpress::MemorySettings settings;
@@ -97,18 +97,18 @@ protected:
 };
 
 TEST_F(SampleFilesTest, RecordsEveryFileOfTheSamplesFolderScrambled) {
-    Main::RecordSampleFiles(settings, samples);
+    files::RecordSampleFiles(settings, samples);
     EXPECT_EQ(recordedPaths(), (std::vector<std::string>{samples + "/Zoë.vcf", samples + "/a.vcf",
                                                          samples + "/b.vcf"}));
 }
 
 TEST_F(SampleFilesTest, AMissingSamplesFolderRecordsAnEmptyList) {
-    Main::RecordSampleFiles(settings, samples + "-gone");
+    files::RecordSampleFiles(settings, samples + "-gone");
     EXPECT_EQ(settings.read("Snapshot", "unset"), "");
 }
 
 TEST_F(SampleFilesTest, AddsEachExistingSampleOnceAndAsksEveryTime) {
-    Main::RecordSampleFiles(settings, samples);
+    files::RecordSampleFiles(settings, samples);
     std::filesystem::remove(samples + "/b.vcf");
     rows.rows = {samples + "/A.VCF"}; // differs in letter case only
     add();
@@ -134,18 +134,18 @@ TEST_F(SampleFilesTest, WithoutARecordedListNothingIsAddedButTheQuestionIsAsked)
 TEST(ScrambleText, TheScrambledTextSurvivesTheUsersSettingsFile) {
     const std::string plain = allBytesFromOneTo255() + "|/opt/Samples/José Álvarez.vcf";
     cardpress::makeUserSettings()->write("Snapshot",
-                                         Main::ScrambleText(plain, Main::SnapshotScrambleKey));
+                                         files::ScrambleText(plain, files::SnapshotScrambleKey));
     const std::string stored = cardpress::makeUserSettings()->read("Snapshot", "");
-    EXPECT_EQ(Main::UnscrambleText(stored, Main::SnapshotScrambleKey), plain);
+    EXPECT_EQ(files::UnscrambleText(stored, files::SnapshotScrambleKey), plain);
 }
 
 TEST(ListContainsText, ComparesWholeTextsWithLetterCase) {
     VectorRows rows;
     rows.rows = {"/a/b.vcf", "/a/B.vcf"};
-    EXPECT_TRUE(Main::ListContainsText(rows, "/a/B.vcf"));
-    EXPECT_FALSE(Main::ListContainsText(rows, "/A/b.vcf"));
-    EXPECT_FALSE(Main::ListContainsText(rows, "/a/b.vc"));
-    EXPECT_FALSE(Main::ListContainsText(VectorRows(), ""));
+    EXPECT_TRUE(files::ListContainsText(rows, "/a/B.vcf"));
+    EXPECT_FALSE(files::ListContainsText(rows, "/A/b.vcf"));
+    EXPECT_FALSE(files::ListContainsText(rows, "/a/b.vc"));
+    EXPECT_FALSE(files::ListContainsText(VectorRows(), ""));
 }
 
 } // namespace

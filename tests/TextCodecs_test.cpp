@@ -22,7 +22,7 @@ void PrintTo(const CharsetCase& c, std::ostream* os) {
     *os << c.title;
 }
 
-clsVCF readOne(const std::string& bytes) {
+Contact readOne(const std::string& bytes) {
     const std::string path = testing_support::makeTempDir("charset") + "/card.vcf";
     testing_support::writeFileBytes(path, "BEGIN:VCARD\r\n" + bytes + "\r\nEND:VCARD\r\n");
     const VcfContacts contacts(path, *std::pmr::new_delete_resource(), textCodecs());
@@ -33,9 +33,9 @@ clsVCF readOne(const std::string& bytes) {
 class CharsetTest : public ::testing::TestWithParam<CharsetCase> {};
 
 TEST_P(CharsetTest, IsReadInTheSetTheLineNames) {
-    const clsVCF contact = readOne(GetParam().line);
-    EXPECT_EQ(contact.Organization(), GetParam().organization);
-    EXPECT_TRUE(contact.UnreadableCharsets().empty());
+    const Contact contact = readOne(GetParam().line);
+    EXPECT_EQ(contact.organization(), GetParam().organization);
+    EXPECT_TRUE(contact.unreadableCharsets().empty());
 }
 
 // What phones and address books of each script write: raw 8-bit values with a CHARSET, and
@@ -72,12 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Sets, CharsetTest, ::testing::ValuesIn(Cases),
 
 // A set no decoder knows is read as UTF-8 where valid, else as Windows-1252, and named.
 TEST(CharsetTest, ASetNoDecoderKnowsIsReadAsBeforeAndNamed) {
-    const clsVCF contact = readOne("ORG;CHARSET=X-KLINGON:caf\xE9\r\n"
-                                   "TITLE;CHARSET=X-KLINGON;ENCODING=QUOTED-PRINTABLE:Caf=C3=A9\r\n"
-                                   "NOTE;CHARSET=X-VULCAN;ENCODING=QUOTED-PRINTABLE:a");
-    EXPECT_EQ(contact.Organization(), "caf\u00e9");
-    EXPECT_EQ(contact.Title(), "Caf\u00e9");
-    EXPECT_EQ(contact.UnreadableCharsets(), (std::vector<std::string>{"X-KLINGON", "X-VULCAN"}));
+    const Contact contact =
+        readOne("ORG;CHARSET=X-KLINGON:caf\xE9\r\n"
+                "TITLE;CHARSET=X-KLINGON;ENCODING=QUOTED-PRINTABLE:Caf=C3=A9\r\n"
+                "NOTE;CHARSET=X-VULCAN;ENCODING=QUOTED-PRINTABLE:a");
+    EXPECT_EQ(contact.organization(), "caf\u00e9");
+    EXPECT_EQ(contact.title(), "Caf\u00e9");
+    EXPECT_EQ(contact.unreadableCharsets(), (std::vector<std::string>{"X-KLINGON", "X-VULCAN"}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "render/TextSieve.h"
+#include "conversion/TextSieve.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ void PrintTo(const SieveCase& c, std::ostream* os) {
 class KeepPrintableASCIICases : public testing::TestWithParam<SieveCase> {};
 
 TEST_P(KeepPrintableASCIICases, KeepsCodes32To126Only) {
-    EXPECT_EQ(modVCF::KeepPrintableASCII(GetParam().text), GetParam().expected);
+    EXPECT_EQ(conversion::keepPrintableAscii(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 class KeepFileNameCharactersCases : public testing::TestWithParam<SieveCase> {};
 
 TEST_P(KeepFileNameCharactersCases, KeepsWhatAFileNameCanHold) {
-    EXPECT_EQ(modVCF::KeepFileNameCharacters(GetParam().text), GetParam().expected);
+    EXPECT_EQ(conversion::keepFileNameCharacters(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,19 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(StringSieve, DropsTheSetWhenKeepIsFalse) {
-    EXPECT_EQ(modVCF::StringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");
+    EXPECT_EQ(conversion::StringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");
 }
 
 TEST(StringSieve, KeepsEachOccurrenceInTextOrder) {
-    EXPECT_EQ(modVCF::StringSieve("banana", "an", true), "anana");
-    EXPECT_EQ(modVCF::StringSieve("banana", "", true), "");
-    EXPECT_EQ(modVCF::StringSieve("banana", "", false), "banana");
+    EXPECT_EQ(conversion::StringSieve("banana", "an", true), "anana");
+    EXPECT_EQ(conversion::StringSieve("banana", "", true), "");
+    EXPECT_EQ(conversion::StringSieve("banana", "", false), "banana");
 }
 
 TEST(StringSieve, ComparesWholeCharactersNotBytes) {
     // é and è share their first byte; only the character in the set may pass.
-    EXPECT_EQ(modVCF::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", true), "\xC3\xA9");
-    EXPECT_EQ(modVCF::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", false), "\xC3\xA8");
+    EXPECT_EQ(conversion::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", true), "\xC3\xA9");
+    EXPECT_EQ(conversion::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", false), "\xC3\xA8");
 }
 
 } // namespace

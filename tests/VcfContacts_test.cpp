@@ -151,22 +151,22 @@ TEST(VcfContactsTest, EveryContactCarriesTheFilesPathAndItsOwnPhotoFault) {
                   "END:VCARD\r\nBEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n");
     const VcfContacts contacts(path);
     ASSERT_EQ(contacts.size(), 2u);
-    const clsVCF ann = contacts.contact(0);
-    EXPECT_EQ(ann.Filename(), path);
-    ASSERT_TRUE(ann.PhotoFault());
-    EXPECT_EQ(ann.PhotoFault()->number(), 2);
-    EXPECT_EQ(ann.Emails(), std::vector<std::string>{"a@x.org"}); // read past the photo
-    EXPECT_EQ(contacts.contact(1).Filename(), path);
-    EXPECT_FALSE(contacts.contact(1).PhotoFault());
+    const Contact ann = contacts.contact(0);
+    EXPECT_EQ(ann.fileName(), path);
+    ASSERT_TRUE(ann.photoFault());
+    EXPECT_EQ(ann.photoFault()->number(), 2);
+    EXPECT_EQ(ann.emails(), std::vector<std::string>{"a@x.org"}); // read past the photo
+    EXPECT_EQ(contacts.contact(1).fileName(), path);
+    EXPECT_FALSE(contacts.contact(1).photoFault());
 }
 
 // Assigning the file name reads the file's first contact.
 TEST(VcfContactsTest, AssigningTheFileNameReadsTheFirstContact) {
-    clsVCF record;
-    record.setFilename(fixturePath("three-cards.vcf"));
-    EXPECT_EQ(record.FirstName(), "Ann");
-    EXPECT_EQ(record.Emails(), std::vector<std::string>{"ann@example.com"});
-    EXPECT_EQ(record.Photo(), image("photo-red-8x8.jpg"));
+    Contact record;
+    record.readFile(fixturePath("three-cards.vcf"));
+    EXPECT_EQ(record.firstName(), "Ann");
+    EXPECT_EQ(record.emails(), std::vector<std::string>{"ann@example.com"});
+    EXPECT_EQ(record.photo(), image("photo-red-8x8.jpg"));
 }
 
 // ---- The memory a file is read into -------------------------------------------------------
@@ -254,7 +254,7 @@ TEST(VcfContactsTest, AFileChangedWhileItIsReadIsReadAsItThenIs) {
         const VcfContacts contacts(path, memory);
         std::vector<std::string> names;
         for (std::size_t i = 0; i < contacts.size(); ++i)
-            names.push_back(contacts.contact(i).FirstName());
+            names.push_back(contacts.contact(i).firstName());
         EXPECT_EQ(names, c.names) << c.change;
     }
 }

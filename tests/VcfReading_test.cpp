@@ -1,4 +1,4 @@
-#include "core/clsVCF.h"
+#include "core/Contact.h"
 
 #include <cctype>
 #include <cstdint>
@@ -11,8 +11,8 @@
 #include "RecordFields.h"
 #include "Sandbox.h"
 #include "core/AppError.h"
+#include "core/Base64.h"
 #include "core/VcfContacts.h"
-#include "core/modBase64.h"
 
 using namespace cardpress;
 
@@ -23,9 +23,9 @@ using testing_support::writeFileBytes;
 namespace {
 
 void expectReadError(const std::string& path, int number, const std::string& description) {
-    clsVCF record;
+    Contact record;
     try {
-        record.setFilename(path);
+        record.readFile(path);
         ADD_FAILURE() << "no error raised for " << path;
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), number);
@@ -35,10 +35,10 @@ void expectReadError(const std::string& path, int number, const std::string& des
 }
 
 // A bad file may raise an AppError but must not crash, hang or throw anything else.
-clsVCF parseUntrusted(const std::string& path) {
-    clsVCF record;
+Contact parseUntrusted(const std::string& path) {
+    Contact record;
     try {
-        record.setFilename(path);
+        record.readFile(path);
     } catch (const AppError&) {
     }
     return record;
@@ -73,17 +73,17 @@ std::string base64Of(const std::string& bytes) {
 
 TEST(VcfReadingTest, MissingFileGivesAnEmptyRecord) {
     const std::string path = makeTempDir("missing") + "/none.vcf";
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.Filename(), path);
+    Contact record;
+    record.readFile(path);
+    EXPECT_EQ(record.fileName(), path);
     EXPECT_TRUE(recordFields(record).empty());
 }
 
 TEST(VcfReadingTest, ZeroLengthFileGivesAnEmptyRecord) {
     const std::string path = makeTempDir("empty") + "/empty.vcf";
     writeFileBytes(path, "");
-    clsVCF record;
-    record.setFilename(path);
+    Contact record;
+    record.readFile(path);
     EXPECT_TRUE(recordFields(record).empty());
 }
 
@@ -112,12 +112,12 @@ TEST(VcfReadingTest, UnreadableFileIsPermissionDenied) {
 TEST(VcfReadingTest, ALineThatIsNotUtf8IsReadAsWindows1252) {
     const std::string path = makeTempDir("cp1252") + "/card.vcf";
     writeFileBytes(path, "N:M\xFCller;Jos\xE9\r\nEMAIL:caf\xC3\xA9@x.org\r\n");
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.LastName(), "M\u00fcller");
-    EXPECT_EQ(record.FirstName(), "Jos\u00e9");
+    Contact record;
+    record.readFile(path);
+    EXPECT_EQ(record.lastName(), "M\u00fcller");
+    EXPECT_EQ(record.firstName(), "Jos\u00e9");
     // The file's other lines stay UTF-8.
-    EXPECT_EQ(record.Emails().at(0), "caf\u00e9@x.org");
+    EXPECT_EQ(record.emails().at(0), "caf\u00e9@x.org");
 }
 
 TEST(VcfReadingTest, OddLengthUtf16KeepsEveryWholeCharacter) {
@@ -127,11 +127,11 @@ TEST(VcfReadingTest, OddLengthUtf16KeepsEveryWholeCharacter) {
     bytes += "\x0A";
     const std::string path = makeTempDir("utf16") + "/odd.vcf";
     writeFileBytes(path, bytes);
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.LastName(), "Doe");
-    EXPECT_EQ(record.FirstName(), "Ann");
-    EXPECT_EQ(record.HomePhones().at(0), "5\uFFFD");
+    Contact record;
+    record.readFile(path);
+    EXPECT_EQ(record.lastName(), "Doe");
+    EXPECT_EQ(record.firstName(), "Ann");
+    EXPECT_EQ(record.homePhones().at(0), "5\uFFFD");
 }
 
 TEST(VcfReadingTest, BinaryNoiseIsSurvived) {
@@ -141,8 +141,8 @@ TEST(VcfReadingTest, BinaryNoiseIsSurvived) {
     // Noise around real lines: the lines still count.
     writeFileBytes(dir + "/mixed.vcf", "BEGIN:VCARD\n" + noiseBytes(100000) + "\nN:Doe;Ann\r\n" +
                                            noiseBytes(100000) + "\nEND:VCARD\n");
-    const clsVCF mixed = parseUntrusted(dir + "/mixed.vcf");
-    EXPECT_EQ(mixed.LastName(), "Doe");
+    const Contact mixed = parseUntrusted(dir + "/mixed.vcf");
+    EXPECT_EQ(mixed.lastName(), "Doe");
 }
 
 TEST(VcfReadingTest, FiftyMegabytesOfCardsWithPhotos) {
@@ -158,9 +158,9 @@ TEST(VcfReadingTest, FiftyMegabytesOfCardsWithPhotos) {
     writeFileBytes(path, text);
     const VcfContacts contacts(path);
     ASSERT_EQ(contacts.size(), cards);
-    const clsVCF last = contacts.contact(cards - 1);
-    EXPECT_EQ(last.Emails(), std::vector<std::string>{"ann@x.org"});
-    EXPECT_EQ(last.Photo(), std::string(114, '\0') + "M");
+    const Contact last = contacts.contact(cards - 1);
+    EXPECT_EQ(last.emails(), std::vector<std::string>{"ann@x.org"});
+    EXPECT_EQ(last.photo(), std::string(114, '\0') + "M");
 }
 
 // Suites named ...AtScale hold the tests of sizes that take minutes without optimisation.
@@ -169,11 +169,11 @@ TEST(VcfReadingAtScale, LineOfManyMegabytes) {
     writeFileBytes(path, "N:Doe;Ann\r\nNOTE:" + std::string(20 << 20, 'x') + ":" +
                              std::string(20 << 20, '=') + "\r\nPHOTO:" + std::string(8 << 20, 'A') +
                              "\r\nTEL:5\r\n");
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.Notes().size(), (40u << 20) + 1);
-    EXPECT_EQ(record.HomePhones().at(0), "5");
-    EXPECT_EQ(record.Photo(), std::string(6 << 20, '\0'));
+    Contact record;
+    record.readFile(path);
+    EXPECT_EQ(record.notes().size(), (40u << 20) + 1);
+    EXPECT_EQ(record.homePhones().at(0), "5");
+    EXPECT_EQ(record.photo(), std::string(6 << 20, '\0'));
 }
 
 // Hostile shapes of a file must cost time in proportion to its size and never crash.
@@ -190,7 +190,7 @@ TEST(VcfReadingAtScale, AMillionCards) {
     ASSERT_EQ(contacts.size(), 1'000'000u);
     std::size_t named = 0;
     for (std::size_t i = 0; i < contacts.size(); ++i)
-        named += contacts.contact(i).LastName() == "Doe" ? 1 : 0;
+        named += contacts.contact(i).lastName() == "Doe" ? 1 : 0;
     EXPECT_EQ(named, contacts.size());
 }
 
@@ -204,11 +204,11 @@ TEST(VcfReadingAtScale, LinesFoldedMillionsOfTimes) {
     text += "\r\nTEL:5\r\nEND:VCARD\r\n";
     const std::string path = makeTempDir("folded") + "/folded.vcf";
     writeFileBytes(path, text);
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.Notes(), std::string(2'000'000, 'x'));
-    EXPECT_EQ(record.Title().size(), 4'000'000u);
-    EXPECT_EQ(record.HomePhones(), std::vector<std::string>{"5"});
+    Contact record;
+    record.readFile(path);
+    EXPECT_EQ(record.notes(), std::string(2'000'000, 'x'));
+    EXPECT_EQ(record.title().size(), 4'000'000u);
+    EXPECT_EQ(record.homePhones(), std::vector<std::string>{"5"});
 }
 
 TEST(VcfReadingTest, CardsNestedAMillionDeep) {
@@ -219,8 +219,8 @@ TEST(VcfReadingTest, CardsNestedAMillionDeep) {
     writeFileBytes(path, "N:Top;Tia\r\n" + text);
     const VcfContacts contacts(path);
     ASSERT_EQ(contacts.size(), 2u); // the text before the open card, and the card
-    EXPECT_EQ(contacts.contact(0).LastName(), "Top");
-    EXPECT_EQ(contacts.contact(1).LastName(), "Deep");
+    EXPECT_EQ(contacts.contact(0).lastName(), "Top");
+    EXPECT_EQ(contacts.contact(1).lastName(), "Deep");
 }
 
 // Quoted-printable that is cut short, badly escaped or in an unknown character set still reads,
@@ -235,11 +235,11 @@ TEST(VcfReadingTest, BrokenQuotedPrintableAndParameterFloods) {
                    "NOTE" +
                        parameters + ";ENCODING=QUOTED-PRINTABLE:" + std::string(1 << 20, '=') +
                        "x\r\nTEL" + parameters + ":5\r\nEND:VCARD\r\n");
-    const clsVCF record = parseUntrusted(path);
-    EXPECT_EQ(record.LastName(), "\u00c3");
-    EXPECT_EQ(record.FirstName(), "=4");
-    EXPECT_EQ(record.Notes(), std::string(1 << 20, '=') + "x");
-    EXPECT_EQ(record.HomePhones(), std::vector<std::string>{"5"});
+    const Contact record = parseUntrusted(path);
+    EXPECT_EQ(record.lastName(), "\u00c3");
+    EXPECT_EQ(record.firstName(), "=4");
+    EXPECT_EQ(record.notes(), std::string(1 << 20, '=') + "x");
+    EXPECT_EQ(record.homePhones(), std::vector<std::string>{"5"});
 }
 
 // Each photo line's data is its own value with the data lines after it: many photo lines in
@@ -264,10 +264,10 @@ TEST(VcfReadingAtScale, ManySpellingsOfAPhotoHeaderStayLinear) {
     text += base64Of(photo) + "\r\n\r\nEND:VCARD\r\n";
     const std::string path = makeTempDir("spellings") + "/spellings.vcf";
     writeFileBytes(path, text);
-    clsVCF record;
-    record.setFilename(path);
-    EXPECT_EQ(record.Photo(), photo);
-    EXPECT_EQ(record.PhotoExtension(), "jpg");
+    Contact record;
+    record.readFile(path);
+    EXPECT_EQ(record.photo(), photo);
+    EXPECT_EQ(record.photoExtension(), "jpg");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 # core suites
 cardpress_add_suite(core_tests
-  clsVCF_test.cpp
+  Contact_test.cpp
   VcfReading_test.cpp
   VcfContacts_test.cpp
-  modBase64_test.cpp
+  Base64_test.cpp
   TextDecoding_test.cpp
   Utf8_test.cpp
   LIBS cardpress_test_base cardpress_core)

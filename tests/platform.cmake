@@ -1,7 +1,7 @@
 # platform suites
 cardpress_add_suite(platform_tests
-  Main_test.cpp
-  MainFiles_test.cpp
+  PathText_test.cpp
+  Files_test.cpp
   Settings_test.cpp
   RegistryStore_test.cpp
   PrinterSelection_test.cpp

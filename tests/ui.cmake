@@ -2,7 +2,7 @@
 
 # File intake: folder scans on real folder trees, the list's drag and drop, pointer rules.
 cardpress_add_suite(ui_intake_tests
-  AddFolder_test.cpp
+  FolderScan_test.cpp
   FileIntake_test.cpp
   FileListView_test.cpp
   PointerRules_test.cpp
@@ -10,8 +10,8 @@ cardpress_add_suite(ui_intake_tests
 
 # The main window, its start-up and buttons, the conversion run and the sample files.
 cardpress_add_suite(ui_window_tests
-  Form1_test.cpp
-  Form1_buttons_test.cpp
+  MainWindow_test.cpp
+  MainWindowButtons_test.cpp
   ConversionRun_test.cpp
   Samples_test.cpp
   Startup_test.cpp
@@ -19,5 +19,5 @@ cardpress_add_suite(ui_window_tests
 
 # The shipped samples through the window down to PDF files, read back with poppler.
 cardpress_add_suite(ui_window_pdf_tests
-  Form1_pdf_test.cpp
+  MainWindowPdf_test.cpp
   LIBS cardpress_test_support)

@@ -2,13 +2,13 @@
 
 #include "BatchView.h"
 #include "app/StreamDialogs.h"
+#include "conversion/ConversionRun.h"
 #include "platform/Desktop.h"
-#include "platform/Main.h"
+#include "platform/Files.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
 #include "platform/Services.h"
 #include "platform/StopSignals.h"
-#include "render/ConversionRun.h"
 #include "ui/FileIntake.h"
 
 #include <algorithm>
@@ -38,13 +38,13 @@ public:
     StartupPrinter(cardpress::Printers& printers, cardpress::RegistryStore& registry)
         : m_printers(printers), m_registry(registry) {
         try {
-            m_name = Main::findStartupPrinter(printers);
+            m_name = files::findStartupPrinter(printers);
         } catch (...) {
             // A printer list that cannot be read leaves nothing to give back; the conversion
             // reports its own failure to reach the PDF writer.
         }
     }
-    ~StartupPrinter() { Main::restoreStartupPrinter(m_printers, m_registry, m_name); }
+    ~StartupPrinter() { files::restoreStartupPrinter(m_printers, m_registry, m_name); }
     StartupPrinter(const StartupPrinter&) = delete;
     StartupPrinter& operator=(const StartupPrinter&) = delete;
 
@@ -80,7 +80,7 @@ std::vector<std::string> listedRows(cardpress::Dialogs& dialogs,
                                     const std::vector<std::string>& paths) {
     std::vector<std::string> present;
     for (const std::string& path : paths) {
-        if (Main::IsFilePresent(path))
+        if (files::isFilePresent(path))
             present.push_back(path);
         else
             report(dialogs, "File or folder not found: " + path);
@@ -129,7 +129,7 @@ StreamDialogs makeDialogs(std::ostream& err, bool quiet) {
 int run(const Request& request, cardpress::Services& services, StreamDialogs& reports,
         Streams streams, const StopSignal& stopSignal) {
     const fs::file_time_type startedAt = fs::file_time_type::clock::now() - TimeStampSlack;
-    modVCF::PlainRunView view;
+    conversion::PlainRunView view;
     std::ostream* progress = request.quiet ? nullptr : streams.progress;
     setUpBatchView(view, request, listedRows(services.dialogs, request.paths), progress, reports);
     const auto signalCaught = [&stopSignal] {
@@ -143,10 +143,10 @@ int run(const Request& request, cardpress::Services& services, StreamDialogs& re
         written.list(pdf);
     };
 
-    modVCF::RunResult result;
+    conversion::RunResult result;
     {
         const StartupPrinter startupPrinter(services.printers, services.registry);
-        modVCF::ConversionRun conversion(services);
+        conversion::ConversionRun conversion(services);
         result = conversion.start(view);
     }
 

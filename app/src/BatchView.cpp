@@ -2,7 +2,7 @@
 
 #include "app/StreamDialogs.h"
 #include "core/Version.h"
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +29,14 @@ const std::string& rowPath(const std::vector<std::string>& rows, int row) {
 }
 
 void writeProgressLine(std::ostream& progress, const std::vector<std::string>& rows, int row) {
-    progress << ProgramName << ": Processing: " << Main::GetFileName(rowPath(rows, row)) << " ("
+    progress << ProgramName << ": Processing: " << files::fileNameOf(rowPath(rows, row)) << " ("
              << row << " of " << rows.size() << ")\n"
              << std::flush;
 }
 
 } // namespace
 
-void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
+void setUpBatchView(conversion::PlainRunView& view, const Request& request,
                     std::vector<std::string> rows, std::ostream* progress,
                     StreamDialogs& messages) {
     view.emails = request.only.emails;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/BatchConvert.h"
-#include "render/PlainRunView.h"
+#include "conversion/PlainRunView.h"
 
 namespace cardpress {
 
@@ -17,7 +17,7 @@ namespace BatchConvert {
 // the request, the rows as given, and a progress line per file on `progress` (when not null)
 // instead of a bar. The messages learn which file each one is about from the progress.
 // `progress` and `messages` must outlive the view.
-void setUpBatchView(modVCF::PlainRunView& view, const Request& request,
+void setUpBatchView(conversion::PlainRunView& view, const Request& request,
                     std::vector<std::string> rows, std::ostream* progress, StreamDialogs& messages);
 
 } // namespace BatchConvert

@@ -16,6 +16,8 @@
 #include "FakePrinters.h"
 #include "TimedPageLoader.h"
 #include "browser/DocumentPageLoader.h"
+#include "conversion/Conversion.h"
+#include "conversion/PlainRunView.h"
 #include "core/FileText.h"
 #include "core/VcfContacts.h"
 #include "platform/Desktop.h"
@@ -25,8 +27,6 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/TextCodecs.h"
-#include "render/PlainRunView.h"
-#include "render/modVCF.h"
 
 namespace cardpress {
 
@@ -71,7 +71,7 @@ double parseAll(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         const VcfContacts fileContacts(file, cardpress::fileMemory());
         for (std::size_t i = 0; i < fileContacts.size(); ++i)
-            contacts += fileContacts.contact(i).FirstName().empty() ? 0 : 1;
+            contacts += fileContacts.contact(i).firstName().empty() ? 0 : 1;
     }
     const double seconds = secondsSince(start);
     if (contacts == 0)
@@ -134,8 +134,8 @@ struct Run {
                                  .browser = timed,
                                  .fileMemory = cardpress::fileMemory(),
                                  .charsets = cardpress::textCodecs()};
-    modVCF::PlainRunView view;
-    modVCF::ConversionContext context{.view = view, .services = services};
+    conversion::PlainRunView view;
+    conversion::ConversionContext context{.view = view, .services = services};
 };
 
 // A run that showed messages did not do the work it is timed for: they are printed, so the
@@ -167,9 +167,9 @@ Figures runManyToOne(const std::string& kind, int count, const std::string& work
     const auto start = Clock::now();
     const double cpuStart = cpuSeconds();
     if (kind.starts_with("table"))
-        modVCF::ConvertVCFToTable(run.context, "");
+        conversion::convertToTable(run.context, "");
     else
-        modVCF::ConvertVCFToOnePDF(run.context, "");
+        conversion::convertToList(run.context, "");
     figures["total_s"] = secondsSince(start);
     figures["cpu_s"] = cpuSeconds() - cpuStart;
     figures["load_s"] = run.timed.loadSeconds();
@@ -191,7 +191,7 @@ Figures runOneEach(int count, const std::string& workFolder) {
     const double cpuStart = cpuSeconds();
     for (const std::string& file : files) {
         const auto start = Clock::now();
-        modVCF::ConvertVCFFileToPDF(run.context, file);
+        conversion::convertEachContact(run.context, file);
         seconds.push_back(secondsSince(start));
     }
     const double cpu = cpuSeconds() - cpuStart;

@@ -34,11 +34,11 @@ PropertyKind exactKind(std::string_view upper) {
     case 'X':
         return kindIfNamed(upper, "X-MS-CARDPICTURE", PropertyKind::Photo);
     case 'F':
-        return kindIfNamed(upper, "FN", PropertyKind::FormattedName);
+        return kindIfNamed(upper, "FN", PropertyKind::formattedName);
     case 'O':
-        return kindIfNamed(upper, "ORG", PropertyKind::Organization);
+        return kindIfNamed(upper, "ORG", PropertyKind::organization);
     case 'B':
-        return kindIfNamed(upper, "BDAY", PropertyKind::Birthday);
+        return kindIfNamed(upper, "BDAY", PropertyKind::birthday);
     case 'T':
         if (upper == "TEL")
             return PropertyKind::Telephone;
@@ -50,7 +50,7 @@ PropertyKind exactKind(std::string_view upper) {
             return PropertyKind::Name;
         if (upper == "NOTE")
             return PropertyKind::Note;
-        return kindIfNamed(upper, "NICKNAME", PropertyKind::Nickname);
+        return kindIfNamed(upper, "NICKNAME", PropertyKind::nickname);
     default:
         return PropertyKind::Other;
     }

@@ -1,4 +1,4 @@
-#include "core/clsVCF.h"
+#include "core/Contact.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -77,7 +77,7 @@ FileText readWholeFile(const std::string& path, std::size_t expectedSize,
 
 } // namespace
 
-FileText clsVCF::ReadVcfText(const std::string& path, std::pmr::memory_resource& memory) {
+FileText Contact::readVcfText(const std::string& path, std::pmr::memory_resource& memory) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);

@@ -18,7 +18,7 @@ VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& mem
                          const CharsetDecoders& charsets)
     : m_path(path), m_charsets(&charsets) {
     try {
-        m_text = clsVCF::ReadVcfText(path, memory);
+        m_text = Contact::readVcfText(path, memory);
         vcf::CardLayout layout = vcf::layoutCards(m_text.view());
         m_cards.reserve(layout.cards.size());
         for (const vcf::CardLayout::Span& card : layout.cards)
@@ -29,7 +29,7 @@ VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& mem
             return;
         // Text outside the cards is a contact only when a rule takes one of its lines: a notes
         // file or a stray line between cards is none.
-        clsVCF probe;
+        Contact probe;
         probe.m_filename = m_path;
         if (probe.parseContactText(outsideText(), *m_charsets, m_text.isUtf8()))
             m_outsideAt = m_outsideIsWholeText ? 0 : layout.cardsBeforeOutside;
@@ -59,7 +59,7 @@ std::string_view VcfContacts::contactText(std::size_t index) const {
     return m_text.view().substr(span.begin, span.end - span.begin);
 }
 
-void VcfContacts::parseInto(std::size_t index, clsVCF& record) const {
+void VcfContacts::parseInto(std::size_t index, Contact& record) const {
     record.m_filename = m_path;
     try {
         record.parseContactText(contactText(index), *m_charsets, m_text.isUtf8());
@@ -68,8 +68,8 @@ void VcfContacts::parseInto(std::size_t index, clsVCF& record) const {
     }
 }
 
-clsVCF VcfContacts::contact(std::size_t index) const {
-    clsVCF record;
+Contact VcfContacts::contact(std::size_t index) const {
+    Contact record;
     parseInto(index, record);
     return record;
 }

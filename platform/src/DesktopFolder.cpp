@@ -1,4 +1,4 @@
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
-std::string GetDesktopFolder() {
+std::string desktopFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
@@ -18,6 +18,6 @@ std::string GetDesktopFolder() {
     return folder.toStdString();
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

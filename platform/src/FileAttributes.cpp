@@ -1,4 +1,4 @@
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 #include "platform/FileErrors.h"
 
@@ -7,7 +7,7 @@
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 std::string lastComponent(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    return GetFileName(path, '/');
+    return fileNameOf(path, '/');
 }
 
 bool isHiddenName(const std::string& name) {
@@ -36,7 +36,7 @@ int kindAndModeBits(const struct stat& info) {
 
 } // namespace
 
-int GetAttributes(const std::string& path) {
+int attributesOf(const std::string& path) {
     struct stat own {};
     if (::lstat(path.c_str(), &own) != 0) {
         const int error = errno;
@@ -59,26 +59,26 @@ int GetAttributes(const std::string& path) {
     return bits;
 }
 
-bool IsFilePresent(const std::string& path) {
+bool isFilePresent(const std::string& path) {
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
-bool FolderExists(const std::string& path) {
+bool folderExists(const std::string& path) {
     try {
-        return !path.empty() && (GetAttributes(path) & Attribute::Directory) != 0;
+        return !path.empty() && (attributesOf(path) & Attribute::Directory) != 0;
     } catch (...) {
         return false;
     }
 }
 
-bool IsExistingFile(const std::string& path) {
+bool isExistingFile(const std::string& path) {
     // Opening an existing file without asking for access succeeds for any file that is not
     // a folder, whatever its permissions.
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -1,4 +1,4 @@
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 #include "Wildcard.h"
 #include "platform/FileErrors.h"
@@ -10,7 +10,7 @@
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
 namespace {
 
@@ -41,7 +41,7 @@ bool listsBefore(const std::string& a, const std::string& b) {
     return foldedA != foldedB ? foldedA < foldedB : a < b;
 }
 
-std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern,
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern,
                                    char sep) {
     const std::string prefix = withTrailingSeparator(folder, sep);
     const DirHandle dir = openFolder(prefix);
@@ -50,7 +50,7 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     // Hidden files are listed like any other; folders fall out through the file test.
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name = entry->d_name;
-        if (cardpress::detail::matchesWildcard(name, pattern) && IsExistingFile(prefix + name))
+        if (cardpress::detail::matchesWildcard(name, pattern) && isExistingFile(prefix + name))
             names.push_back(name);
         errno = 0;
     }
@@ -60,6 +60,6 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     return names;
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -1,4 +1,4 @@
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 #include "FileDescriptor.h"
 #include "platform/EventPump.h"
@@ -12,7 +12,7 @@
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
 namespace {
 
@@ -32,7 +32,7 @@ int writeInPieces(int fd, std::string_view bytes) {
 
 } // namespace
 
-void WriteTextFile(const std::string& path, const std::string& content) {
+void writeTextFile(const std::string& path, const std::string& content) {
     cardpress::detail::FileDescriptor file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
@@ -51,7 +51,7 @@ void WriteTextFile(const std::string& path, const std::string& content) {
     }
 }
 
-void ForceDeleteFile(const std::string& path) {
+void forceDeleteFile(const std::string& path) {
     struct stat info {};
     if (path.empty() || ::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         throw AppError(ErrorNumber::FileNotFound, "File not found: " + path, "ForceDeleteFile");
@@ -60,16 +60,16 @@ void ForceDeleteFile(const std::string& path) {
         throw cardpress::fileError(errno, path, "ForceDeleteFile");
 }
 
-void DeleteFileQuietly(const std::string& path) {
+void deleteFileQuietly(const std::string& path) {
     try {
         cardpress::pumpEvents();
         if (::unlink(path.c_str()) != 0)
-            ForceDeleteFile(path);
+            forceDeleteFile(path);
     } catch (...) {
         // Deleting is a courtesy: a file that stays behind is no reason to stop.
     }
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -1,8 +1,8 @@
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
 namespace {
 
@@ -27,24 +27,24 @@ std::string normalizeNetworkPrefix(const std::string& path, char sep) {
 
 } // namespace
 
-std::string GetFileName(const std::string& path, char sep) {
+std::string fileNameOf(const std::string& path, char sep) {
     const std::size_t last = path.rfind(sep);
     return last == std::string::npos ? path : path.substr(last + 1);
 }
 
-std::string GetFolderPath(const std::string& path, char sep) {
+std::string folderOf(const std::string& path, char sep) {
     const std::size_t last = path.rfind(sep);
     return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 
-std::string StripExtension(const std::string& name) {
+std::string withoutExtension(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0)
         return name;
     return name.substr(0, dot);
 }
 
-std::string NormalizePath(const std::string& path, char sep) {
+std::string normalizedPath(const std::string& path, char sep) {
     // Only Windows paths have a network prefix; elsewhere a leading pair collapses too.
     if (sep == '\\' && !path.empty() && path.front() == sep)
         return normalizeNetworkPrefix(path, sep);
@@ -57,6 +57,6 @@ std::string withTrailingSeparator(const std::string& folder, char sep) {
     return folder + sep;
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -11,7 +11,7 @@
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
 namespace {
 
@@ -79,6 +79,6 @@ void restoreStartupPrinter(cardpress::Printers& printers, cardpress::RegistrySto
     }
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -1,12 +1,12 @@
-#include "platform/Main.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-namespace cardpress::Main {
+namespace cardpress::files {
 
-std::string ProgramFolder() {
+std::string programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
 }
 
-} // namespace cardpress::Main
+} // namespace cardpress::files

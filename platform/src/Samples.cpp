@@ -4,7 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
-#include "platform/Main.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace cardpress {
 
-namespace Main {
+namespace files {
 
 namespace {
 
@@ -58,14 +58,14 @@ std::vector<std::string> splitAtSeparator(const std::string& text) {
 } // namespace
 
 std::string SamplesFolder() {
-    return ProgramFolder() + NativeSeparator + "Samples";
+    return programFolder() + NativeSeparator + "Samples";
 }
 
 void RecordSampleFiles(cardpress::Settings& settings, const std::string& samplesFolder) {
     std::string joined;
     // A missing folder is no error: the list stays empty and is looked for again next start.
-    if (FolderExists(samplesFolder)) {
-        for (const std::string& name : ListFiles(samplesFolder, "*.*")) {
+    if (folderExists(samplesFolder)) {
+        for (const std::string& name : listFiles(samplesFolder, "*.*")) {
             joined += withTrailingSeparator(samplesFolder) + name;
             joined += SnapshotSeparator;
         }
@@ -80,7 +80,7 @@ void AddSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dia
     const std::string plain =
         UnscrambleText(settings.read(SnapshotSettingKey, ""), SnapshotScrambleKey);
     for (const std::string& path : splitAtSeparator(plain)) {
-        if (IsFilePresent(path) && !ListContainsText(list, path))
+        if (isFilePresent(path) && !ListContainsText(list, path))
             list.appendRow(path);
     }
     const cardpress::MsgAnswer answer = dialogs.messageBox(
@@ -130,6 +130,6 @@ std::string UnscrambleText(const std::string& text, const std::string& key) {
     return result;
 }
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -6,11 +6,11 @@ namespace cardpress {
 
 namespace testing_support {
 
-clsVCF contactFromLines(const std::string& lines) {
+Contact contactFromLines(const std::string& lines) {
     const std::string path = makeTempDir("card") + "/card.vcf";
     writeFileBytes(path, "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n");
-    clsVCF contact;
-    contact.setFilename(path);
+    Contact contact;
+    contact.readFile(path);
     return contact;
 }
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/clsVCF.h"
+#include "core/Contact.h"
 
 namespace cardpress {
 
 namespace testing_support {
 
 // A contact record parsed from vCard lines written to a fresh file (lines joined by CR LF).
-clsVCF contactFromLines(const std::string& lines);
+Contact contactFromLines(const std::string& lines);
 
 } // namespace testing_support
 

@@ -10,11 +10,11 @@
 #include "FakePrinters.h"
 #include "FakeServices.h"
 #include "RecordingPageLoader.h"
+#include "conversion/Conversion.h"
+#include "conversion/PlainRunView.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
-#include "render/PlainRunView.h"
-#include "render/modVCF.h"
 
 namespace cardpress {
 
@@ -42,12 +42,12 @@ struct ConversionHarness : FakeServices {
     RecordingPageLoader recorder;
     std::unique_ptr<cardpress::PageLoader> document;
     cardpress::Services bundle;
-    modVCF::PlainRunView view;
+    conversion::PlainRunView view;
     // Every progress value the view was given, in order.
     std::vector<double> progress;
     // Runs after each progress value, as the window's events would between two files.
     std::function<void()> onProgress;
-    modVCF::ConversionContext context;
+    conversion::ConversionContext context;
 };
 
 } // namespace testing_support

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/clsVCF.h"
+#include "core/Contact.h"
 
 namespace cardpress {
 
@@ -13,7 +13,7 @@ namespace testing_support {
 // "Emails[0]", "Emails[1]", ...; comparing two of these compares whole records.
 using RecordFields = std::map<std::string, std::string>;
 
-RecordFields recordFields(const clsVCF& record);
+RecordFields recordFields(const Contact& record);
 
 } // namespace testing_support
 

@@ -43,12 +43,12 @@ WindowHarness::WindowHarness()
 
 WindowHarness::~WindowHarness() = default;
 
-Form1& WindowHarness::open() {
+MainWindow& WindowHarness::open() {
     if (printForReal)
         browser = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
     else
         browser = std::make_unique<ObservingPageLoader>(*this);
-    window = std::make_unique<Form1>(servicesWith(*browser), false);
+    window = std::make_unique<MainWindow>(servicesWith(*browser), false);
     window->show();
     return *window;
 }

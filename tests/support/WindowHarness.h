@@ -13,7 +13,7 @@
 #include "RecordingPageLoader.h"
 #include "platform/RegistryStore.h"
 #include "platform/Settings.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 namespace cardpress {
 
@@ -27,7 +27,7 @@ struct WindowHarness : FakeServices {
     ~WindowHarness();
 
     // Creates the window, which runs its start-up at once.
-    Form1& open();
+    MainWindow& open();
     template <typename Control> Control* control(const char* name) const {
         return window->findChild<Control*>(name);
     }
@@ -45,7 +45,7 @@ struct WindowHarness : FakeServices {
     // Called when a page is loaded, while its conversion is under way.
     std::function<void(const std::string& htmlPath)> onNavigate;
     std::unique_ptr<cardpress::PageLoader> browser;
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace testing_support

@@ -4,8 +4,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Settings.h"
-#include "ui/AddFolder.h"
 #include "ui/FileListView.h"
+#include "ui/FolderScan.h"
 
 #include <QPointer>
 #include <QString>
@@ -37,7 +37,7 @@ std::string tooManyFilesMessage() {
 
 // The folder as the dialog names it: without its trailing separator, except for a root.
 std::string dialogFolder(const std::string& path, char sep) {
-    std::string folder = Main::GetFolderPath(path, sep);
+    std::string folder = files::folderOf(path, sep);
     const bool isRoot = folder.size() == 1 || (folder.size() == 3 && folder[1] == ':');
     if (!folder.empty() && !isRoot)
         folder.pop_back();
@@ -53,7 +53,7 @@ void reportDropFailure(cardpress::Dialogs& dialogs, std::exception_ptr error) {
 
 bool isFolder(const std::string& path) {
     try {
-        return (Main::GetAttributes(path) & Main::Attribute::Directory) != 0;
+        return (files::attributesOf(path) & files::Attribute::Directory) != 0;
     } catch (...) {
         // What cannot be looked up is taken as a file and appended as given.
         return false;
@@ -61,7 +61,7 @@ bool isFolder(const std::string& path) {
 }
 
 // Appends to the list while it exists: window events run during a scan.
-AddFolder::RowSink appenderTo(FileListView& list) {
+FolderScan::RowSink appenderTo(FileListView& list) {
     return [guarded = QPointer<FileListView>(&list)](const std::string& path) {
         if (guarded)
             guarded->appendRow(QString::fromStdString(path));
@@ -73,11 +73,11 @@ AddFolder::RowSink appenderTo(FileListView& list) {
 std::size_t joinedSelectionLength(const std::vector<std::string>& chosen, char sep) {
     if (chosen.size() <= 1)
         return chosen.empty() ? 0 : utf8::characterCount(chosen.front());
-    const std::string folder = Main::GetFolderPath(chosen.front(), sep);
+    const std::string folder = files::folderOf(chosen.front(), sep);
     std::size_t length = utf8::characterCount(dialogFolder(chosen.front(), sep));
     for (const std::string& path : chosen) {
-        const bool sameFolder = Main::GetFolderPath(path, sep) == folder;
-        length += 1 + utf8::characterCount(sameFolder ? Main::GetFileName(path, sep) : path);
+        const bool sameFolder = files::folderOf(path, sep) == folder;
+        length += 1 + utf8::characterCount(sameFolder ? files::fileNameOf(path, sep) : path);
     }
     return length;
 }
@@ -89,13 +89,13 @@ std::vector<std::string> rowsOfSelection(const std::vector<std::string>& chosen,
     rows.reserve(chosen.size());
     for (const std::string& path : chosen) {
         // A root folder keeps its separator, so folder + separator + name doubles it.
-        rows.push_back(
-            Main::NormalizePath(dialogFolder(path, sep) + sep + Main::GetFileName(path, sep), sep));
+        rows.push_back(files::normalizedPath(
+            dialogFolder(path, sep) + sep + files::fileNameOf(path, sep), sep));
     }
     return rows;
 }
 
-void PushButton1_Click(cardpress::Dialogs& dialogs, FileListView& list) {
+void addFiles(cardpress::Dialogs& dialogs, FileListView& list) {
     cardpress::Trap trap(dialogs, {"Form1.PushButton1_Click"});
     std::vector<std::string> chosen;
     bool tooMany = false;
@@ -110,15 +110,15 @@ void PushButton1_Click(cardpress::Dialogs& dialogs, FileListView& list) {
     }
     if (chosen.empty())
         return;
-    const AddFolder::RowSink appendRow = appenderTo(list);
+    const FolderScan::RowSink appendRow = appenderTo(list);
     trap.step(106, [&] {
         for (const std::string& row : rowsOfSelection(chosen))
             appendRow(row);
     });
 }
 
-void PushButton5_Click(cardpress::Dialogs& dialogs, cardpress::Settings& settings,
-                       FileListView& list, QWidget& window) {
+void addFolder(cardpress::Dialogs& dialogs, cardpress::Settings& settings, FileListView& list,
+               QWidget& window) {
     cardpress::Trap trap(dialogs, {"Form1.PushButton5_Click"});
     std::string extension;
     trap.step(100, [&] {
@@ -139,10 +139,10 @@ void PushButton5_Click(cardpress::Dialogs& dialogs, cardpress::Settings& setting
     trap.step(108, [&] { window.setCursor(Qt::WaitCursor); });
     trap.step(110, [&] {
         // A folder that cannot be listed is reported here and the scan goes on.
-        AddFolder::addFolderTree(folder, AddFolder::patternForExtension(extension), dialogs,
-                                 appenderTo(list), [&](std::exception_ptr error) {
-                                     trap.step(110, [&] { std::rethrow_exception(error); });
-                                 });
+        FolderScan::addFolderTree(folder, FolderScan::patternForExtension(extension), dialogs,
+                                  appenderTo(list), [&](std::exception_ptr error) {
+                                      trap.step(110, [&] { std::rethrow_exception(error); });
+                                  });
     });
     trap.step(112, [&] {
         if (guardedWindow)
@@ -150,7 +150,7 @@ void PushButton5_Click(cardpress::Dialogs& dialogs, cardpress::Settings& setting
     });
 }
 
-void PushButton7_Click(cardpress::Dialogs& dialogs, FileListView& list, bool busy) {
+void clearList(cardpress::Dialogs& dialogs, FileListView& list, bool busy) {
     cardpress::Trap trap(dialogs, {"Form1.PushButton7_Click"});
     trap.step(100, [&] {
         if (!busy)
@@ -159,15 +159,15 @@ void PushButton7_Click(cardpress::Dialogs& dialogs, FileListView& list, bool bus
 }
 
 void addDroppedPaths(cardpress::Dialogs& dialogs, const std::vector<std::string>& paths,
-                     const AddFolder::RowSink& appendRow) {
-    const AddFolder::FailureSink report = [&](std::exception_ptr error) {
+                     const FolderScan::RowSink& appendRow) {
+    const FolderScan::FailureSink report = [&](std::exception_ptr error) {
         reportDropFailure(dialogs, error);
     };
     for (const std::string& path : paths) {
         try {
             if (isFolder(path))
-                AddFolder::addFolderTree(path, AddFolder::patternForExtension("*"), dialogs,
-                                         appendRow, report);
+                FolderScan::addFolderTree(path, FolderScan::patternForExtension("*"), dialogs,
+                                          appendRow, report);
             else
                 appendRow(path);
         } catch (...) {

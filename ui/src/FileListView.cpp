@@ -106,37 +106,37 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event) {
-    if (ListView1_OLEDragOver(event->mimeData()))
+    if (dragOverList(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void FileListView::dragMoveEvent(QDragMoveEvent* event) {
-    if (ListView1_OLEDragOver(event->mimeData()))
+    if (dragOverList(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void FileListView::dropEvent(QDropEvent* event) {
-    if (!ListView1_OLEDragOver(event->mimeData())) {
+    if (!dragOverList(event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    ListView1_OLEDragDrop(event->mimeData());
+    dropOnList(event->mimeData());
 }
 
 // Only a list of files is accepted; text, images and web addresses are refused.
-bool FileListView::ListView1_OLEDragOver(const QMimeData* data) {
+bool FileListView::dragOverList(const QMimeData* data) {
     if (!data || !data->hasUrls())
         return false;
     const QList<QUrl> urls = data->urls();
     return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
-void FileListView::ListView1_OLEDragDrop(const QMimeData* data) {
+void FileListView::dropOnList(const QMimeData* data) {
     std::vector<std::string> paths;
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile())

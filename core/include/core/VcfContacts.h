@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/CharsetDecoders.h"
+#include "core/Contact.h"
 #include "core/FileText.h"
-#include "core/clsVCF.h"
 
 namespace cardpress {
 
@@ -21,7 +21,7 @@ class VcfContacts {
 public:
     VcfContacts() = default;
     // Reads the file into `memory`; faults reading it pass out as AppError, as from
-    // clsVCF::setFilename. A missing or empty file holds no contact. `charsets` read the
+    // Contact::readFile. A missing or empty file holds no contact. `charsets` read the
     // character sets the cards name beyond the reader's own.
     explicit VcfContacts(const std::string& path,
                          std::pmr::memory_resource& memory = *std::pmr::new_delete_resource(),
@@ -30,12 +30,12 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
 
-    // The record of one contact, its Filename the file's path. A photo that could not be
-    // decoded is left in the record's PhotoFault.
-    clsVCF contact(std::size_t index) const;
+    // The record of one contact, its fileName the file's path. A photo that could not be
+    // decoded is left in the record's photoFault.
+    Contact contact(std::size_t index) const;
 
 private:
-    friend class clsVCF;
+    friend class Contact;
 
     struct Span {
         std::size_t begin = 0;
@@ -44,7 +44,7 @@ private:
 
     // Parses the contact into a record as it stands (the record keeps the single-valued
     // fields the contact does not set).
-    void parseInto(std::size_t index, clsVCF& record) const;
+    void parseInto(std::size_t index, Contact& record) const;
     std::string_view contactText(std::size_t index) const;
     std::string_view outsideText() const;
 

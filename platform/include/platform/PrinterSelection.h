@@ -9,7 +9,7 @@ class Dialogs;
 class Printers;
 class RegistryStore;
 
-namespace Main {
+namespace files {
 
 // Tells the user how to install the PDF printer when it is missing.
 void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs);
@@ -28,6 +28,6 @@ std::optional<std::string> findStartupPrinter(const cardpress::Printers& printer
 void restoreStartupPrinter(cardpress::Printers& printers, cardpress::RegistryStore& registry,
                            const std::optional<std::string>& startupPrinter);
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

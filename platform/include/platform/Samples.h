@@ -10,7 +10,7 @@ class Shell;
 
 // The example vCards installed in the "Samples" folder beside the program, and the scrambled
 // list of their paths kept in the setting "Snapshot".
-namespace Main {
+namespace files {
 
 inline constexpr const char* SnapshotSettingKey = "Snapshot";
 // The fixed key the sample list is scrambled with.
@@ -50,6 +50,6 @@ bool ListContainsText(const RowList& list, const std::string& text);
 std::string ScrambleText(const std::string& text, const std::string& key);
 std::string UnscrambleText(const std::string& text, const std::string& key);
 
-} // namespace Main
+} // namespace files
 
 } // namespace cardpress

@@ -24,7 +24,7 @@ struct Services {
     Shell& shell;
     CursorPosition& cursorPosition;
     Clock& clock;
-    // WebBrowser1: the hidden browser control that loads each page and prints it.
+    // The hidden browser control that loads each page and prints it.
     PageLoader& browser;
     // Memory a vCard file's bytes are read into.
     std::pmr::memory_resource& fileMemory;

@@ -15,7 +15,7 @@ class QMimeData;
 
 namespace cardpress {
 
-// The file list (ListView1): one column, one row per input file, the row's text being the
+// The file list (m_fileList): one column, one row per input file, the row's text being the
 // file's full path. Rows are numbered from 1. A double-click removes the selected row, a
 // pressed row can be dragged up and down the list, and files dropped from outside are handed
 // to the drop handler.
@@ -49,8 +49,8 @@ protected:
 private:
     bool isBusy() const;
     int rowOf(QTreeWidgetItem* item) const;
-    static bool ListView1_OLEDragOver(const QMimeData* data);
-    void ListView1_OLEDragDrop(const QMimeData* data);
+    static bool dragOverList(const QMimeData* data);
+    void dropOnList(const QMimeData* data);
     void removeSelectedRow();
     void startRowDrag(QTreeWidgetItem* clicked);
     void dragStep(const QPoint& position);

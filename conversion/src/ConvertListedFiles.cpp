@@ -1,0 +1,43 @@
+#include "conversion/Conversion.h"
+#include "platform/ErrorReport.h"
+#include "platform/EventPump.h"
+#include "platform/PageLoader.h"
+#include "platform/PrinterSelection.h"
+#include "platform/Printers.h"
+#include "platform/Services.h"
+
+namespace cardpress {
+
+namespace conversion {
+
+namespace {
+
+constexpr int DocumentComplete = 4;
+
+// A page that never finishes loading is printed as it stands once the passes run out.
+void waitUntilLoaded(cardpress::PageLoader& browser, long passLimit) {
+    for (long passes = 0; browser.ReadyState() != DocumentComplete && passes < passLimit; ++passes)
+        cardpress::pumpEvents();
+}
+
+} // namespace
+
+void convertListedFiles(ConversionContext& context, const std::string& htmlPath) {
+    cardpress::Trap trap(context.services.dialogs,
+                         {.location = "modVCF.DoItByFile", .form = cardpress::ReportForm::Long});
+    bool printerReady = false;
+    trap.step(100, [&] {
+        printerReady =
+            files::MakeDefaultPrinter(context.services.printers, cardpress::PdfPrinterName);
+    });
+    if (!printerReady)
+        return;
+    cardpress::PageLoader& browser = context.services.browser;
+    trap.step(102, [&] { browser.Navigate(htmlPath); });
+    trap.step(104, [&] { waitUntilLoaded(browser, context.readyStatePassLimit); });
+    trap.step(106, [&] { browser.PrintWithoutDialog(); });
+}
+
+} // namespace conversion
+
+} // namespace cardpress

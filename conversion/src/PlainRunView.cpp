@@ -1,0 +1,55 @@
+#include "conversion/PlainRunView.h"
+
+namespace cardpress {
+
+namespace conversion {
+
+std::string PlainRunView::rowText(int row) const {
+    return rows.at(static_cast<std::size_t>(row - 1));
+}
+
+void PlainRunView::setProgressValue(double percent) {
+    if (onProgressValue)
+        onProgressValue(percent);
+}
+
+void PlainRunView::pdfAppeared(const std::string& pdfPath) {
+    if (onPdfAppeared)
+        onPdfAppeared(pdfPath);
+}
+
+void PlainRunView::tellAside(const std::string& line) {
+    if (onAside)
+        onAside(line);
+}
+
+void PlainRunView::setProgressText(const std::string& text) {
+    if (onProgressText)
+        onProgressText(text);
+}
+
+void PlainRunView::setBusyCursor(bool busy) {
+    if (onBusyCursor)
+        onBusyCursor(busy);
+}
+
+void PlainRunView::chooseFolder(const std::string& path) {
+    saveToFolder = true;
+    saveBesideOriginal = false;
+    folder = path;
+}
+
+void PlainRunView::chooseOriginalFolders() {
+    saveToFolder = false;
+    saveBesideOriginal = true;
+}
+
+void PlainRunView::chooseManyToOne(bool asTable) {
+    oneFilePerPdf = false;
+    manyToOnePdf = true;
+    tableCheck = asTable ? 1 : 0;
+}
+
+} // namespace conversion
+
+} // namespace cardpress

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ContactText.h"
+#include "FakeDialogs.h"
+#include "conversion/Conversion.h"
+#include "conversion/HtmlText.h"
+#include "conversion/Page.h"
+#include "conversion/TableLayout.h"
+#include "platform/ErrorReport.h"
+
+using namespace cardpress;
+
+using conversion::FieldFilter;
+using testing_support::contactFromLines;
+
+namespace {
+
+// The labels of the list layout, in page order, written out here so the page is checked
+// against the layout rather than against the code's own table.
+const std::array<std::string, 28> Labels = {"Display Name: ",
+                                            "Last Name: ",
+                                            "First Name: ",
+                                            "Nickname: ",
+                                            "Birthday: ",
+                                            "Organization: ",
+                                            "Role: ",
+                                            "Title: ",
+                                            "Home Address 1: ",
+                                            "Home Address 2: ",
+                                            "Home State: ",
+                                            "Home City: ",
+                                            "Home Country: ",
+                                            "Home Postal: ",
+                                            "Business Address 1: ",
+                                            "Business Address 2: ",
+                                            "Business State: ",
+                                            "Business City: ",
+                                            "Business Country: ",
+                                            "Business Postal: ",
+                                            "Home Phones: ",
+                                            "Home Fax: ",
+                                            "Business Phones: ",
+                                            "Business Fax: ",
+                                            "Mobile No: ",
+                                            "Pager: ",
+                                            "Email(s): ",
+                                            "Website(s): "};
+
+// The block of a contact with every field empty, holding the given lines (numbered from 1).
+std::string emptyBlock(const std::vector<int>& lines) {
+    std::string block;
+    for (const int line : lines)
+        block += Labels[line - 1] + (line == 1 ? " " : "") + "<br>\r\n";
+    return block;
+}
+
+std::vector<int> range(int first, int last) {
+    std::vector<int> lines;
+    for (int line = first; line <= last; ++line)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+FieldFilter filterOf(bool names, bool addresses, bool phones, bool emails) {
+    FieldFilter filter;
+    filter.names = names;
+    filter.addresses = addresses;
+    filter.phones = phones;
+    filter.emails = emails;
+    filter.active = names || addresses || phones || emails;
+    return filter;
+}
+
+const std::string PhotoLine =
+    "<img style='width:100px;height:100px' src='file:///tmp/cardpress-1/Ann Lee.jpg'><br>";
+
+} // namespace
+
+TEST(ContactBlock, EmptyContactWithoutFilterHas28LinesAndTwoBlanksInTheDisplayName) {
+    const std::string block = conversion::contactBlock(Contact(), FieldFilter(), "");
+    EXPECT_EQ(block, emptyBlock(range(1, 28)));
+    EXPECT_EQ(block.substr(0, 21), "Display Name:  <br>\r\n");
+}
+
+struct FilterCase {
+    const char* name;
+    FieldFilter filter;
+    bool photo;
+    std::vector<int> lines;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContactBlockFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(ContactBlockFilter, WritesExactlyTheGroupsOfTheTickedBoxes) {
+    const FilterCase& c = GetParam();
+    const std::string block =
+        conversion::contactBlock(Contact(), c.filter, "/tmp/cardpress-1/Ann Lee.jpg");
+    EXPECT_EQ(block, (c.photo ? PhotoLine : "") + emptyBlock(c.lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ContactBlockFilter,
+    ::testing::Values(
+        FilterCase{"NoBox", filterOf(false, false, false, false), true, range(1, 28)},
+        FilterCase{"Names", filterOf(true, false, false, false), false, range(1, 4)},
+        FilterCase{"Addresses", filterOf(false, true, false, false), false, range(9, 20)},
+        FilterCase{"Phones", filterOf(false, false, true, false), false, range(21, 26)},
+        FilterCase{"Emails", filterOf(false, false, false, true), false, {27}},
+        FilterCase{"NamesAndEmails", filterOf(true, false, false, true), false,
+                   join(range(1, 4), {27})},
+        FilterCase{"AllFour", filterOf(true, true, true, true), false,
+                   join(join(range(1, 4), range(9, 26)), {27})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContactBlock, PhotoLineRunsIntoTheFirstLineWithoutLineEnd) {
+    const std::string block =
+        conversion::contactBlock(Contact(), FieldFilter(), "/tmp/cardpress-1/Ann Lee.jpg");
+    EXPECT_EQ(block.substr(0, PhotoLine.size() + 14), PhotoLine + "Display Name: ");
+}
+
+TEST(ContactBlock, NoPhotoLineWithoutPhotoPath) {
+    EXPECT_EQ(conversion::contactBlock(Contact(), FieldFilter(), "").find("<img"),
+              std::string::npos);
+}
+
+struct JoinCase {
+    std::vector<std::string> values;
+    std::string joined;
+};
+
+TEST(JoinListValues, JoinsWithSemicolonBlankAndDropsOnlyTheLastSeparator) {
+    const std::vector<JoinCase> cases = {
+        {{}, ""},           {{"x1"}, "x1"},     {{"x1", "x2"}, "x1; x2"},
+        {{"a", ""}, "a; "}, {{"", "b"}, "; b"}, {{" a ", "b"}, " a ; b"},
+    };
+    for (const JoinCase& c : cases)
+        EXPECT_EQ(conversion::joinListValues(c.values), c.joined) << c.joined;
+}
+
+TEST(ContactBlock, ListsJoinedAndFaxOnBothFaxLines) {
+    const Contact contact = contactFromLines("N:Lee;Ann\r\nEMAIL:x1\r\nEMAIL;TYPE=WORK:x2\r\n"
+                                             "TEL;FAX:555 9\r\nTEL:1\r\nTEL:2\r\n");
+    const std::string block = conversion::contactBlock(contact, FieldFilter(), "");
+    EXPECT_NE(block.find("Email(s): x1; x2<br>\r\nWebsite(s): <br>\r\n"), std::string::npos);
+    EXPECT_NE(block.find("Home Phones: 1; 2<br>\r\nHome Fax: 555 9<br>\r\n"), std::string::npos);
+    EXPECT_NE(block.find("Business Phones: <br>\r\nBusiness Fax: 555 9<br>\r\n"),
+              std::string::npos);
+    EXPECT_EQ(block.substr(0, 25), "Display Name: Ann Lee<br>");
+}
+
+// Contact data is outside input: it shows as written and adds no markup to the page.
+TEST(ContactBlock, ValuesAreEscaped) {
+    const Contact contact =
+        contactFromLines("N:<b>Lee</b>;Ann & \"Bo\"\r\nORG:Tom's <script>x</script>\r\n");
+    const std::string block = conversion::contactBlock(contact, FieldFilter(), "");
+    EXPECT_NE(block.find("Display Name: Ann &amp; &quot;Bo&quot; &lt;b&gt;Lee&lt;/b&gt;<br>"),
+              std::string::npos);
+    EXPECT_NE(block.find("Organization: Tom&#39;s &lt;script&gt;x&lt;/script&gt;<br>"),
+              std::string::npos);
+    EXPECT_EQ(block.find("<script"), std::string::npos);
+}
+
+TEST(PhotoLine, AddressIsEscapedForTheAttributeAndTheUrl) {
+    EXPECT_EQ(conversion::photoLine("/tmp/x/O'Neil & #1?.jpg"),
+              "<img style='width:100px;height:100px' "
+              "src='file:///tmp/x/O&#39;Neil &amp; %231%3F.jpg'><br>");
+    EXPECT_EQ(conversion::photoLine("/tmp/100%.jpg"),
+              "<img style='width:100px;height:100px' src='file:///tmp/100%25.jpg'><br>");
+}
+
+// The title is contact data too: it cannot close the title and add markup.
+TEST(PagePrologue, CarriesTheTitleEscaped) {
+    EXPECT_EQ(conversion::pagePrologue("Zoë Müller"),
+              "<html><head><title>Zoë Müller</title></head><body>\r\n");
+    EXPECT_EQ(
+        conversion::pagePrologue("</title><b>O'Neil & Co"),
+        "<html><head><title>&lt;/title&gt;&lt;b&gt;O&#39;Neil &amp; Co</title></head><body>\r\n");
+}
+
+TEST(EscapeHtml, ReplacesTheFiveMarkupCharactersOnly) {
+    EXPECT_EQ(conversion::escapeHtml("a&b<c>d\"e'f Zoë"), "a&amp;b&lt;c&gt;d&quot;e&#39;f Zoë");
+}
+
+TEST(TableLayout, HeaderOfEveryGroupWithoutFilter) {
+    std::string expected;
+    for (const std::string& label : Labels)
+        expected += "<th>" + label + "</th>\r\n";
+    EXPECT_EQ(conversion::tableHeaderCells(FieldFilter()), expected);
+}
+
+TEST(TableLayout, OnlyEmailsGivesOneColumn) {
+    const FieldFilter emails = filterOf(false, false, false, true);
+    EXPECT_EQ(conversion::tableHeaderCells(emails), "<th>Email(s): </th>\r\n");
+    const Contact contact = contactFromLines("EMAIL:a@x\r\nEMAIL:b@x\r\n");
+    EXPECT_EQ(conversion::tableDataCells(contact, emails), "<td>a@x; b@x</td>\r\n");
+}
+
+TEST(TableLayout, EmptyContactRowHasABlankThen27EmptyCells) {
+    std::string expected = "<td> </td>\r\n";
+    for (int i = 1; i < 28; ++i)
+        expected += "<td></td>\r\n";
+    EXPECT_EQ(conversion::tableDataCells(Contact(), FieldFilter()), expected);
+}
+
+TEST(TableLayout, CellsAreEscapedAndPhonesJoined) {
+    const Contact contact = contactFromLines("N:<i>Lee;Ann\r\nTEL;WORK:1\r\nTEL;WORK:2\r\n");
+    const std::string cells = conversion::tableDataCells(contact, FieldFilter());
+    EXPECT_EQ(cells.substr(0, 35), "<td>Ann &lt;i&gt;Lee</td>\r\n<td>&lt;");
+    EXPECT_NE(cells.find("<td>1; 2</td>\r\n"), std::string::npos);
+}
+
+// A statement that fails is reported under the calling routine's label and the next one runs.
+TEST(Steps, FailingStatementIsReportedUnderTheCallersLabelAndTheNextRuns) {
+    testing_support::FakeDialogs dialogs;
+    cardpress::Trap trap(
+        dialogs, {.location = "modVCF.ConvertVCFToOnePDF", .form = cardpress::ReportForm::Short});
+    const conversion::Steps block(trap, 120);
+    std::string page;
+    block.run(3, [&] { throw AppError(5, "Invalid procedure call or argument", "clsVCF"); });
+    block.run(4, [&] { page += "next"; });
+    EXPECT_EQ(page, "next");
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0], "Invalid procedure call or argument\r\n"
+                                  "in Cardpress2021/08/31.modVCF.ConvertVCFToOnePDF at line 126");
+    EXPECT_EQ(block.from(2).label(1), 126);
+}
+
+TEST(Steps, WithoutTrapAnErrorPassesToTheCaller) {
+    EXPECT_THROW(conversion::Steps().run(0, [] { throw AppError(1, "x", "y"); }), AppError);
+}

@@ -296,38 +296,3 @@ TEST(ClearList, AnEmptyListStaysEmptyWithoutAMessage) {
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_TRUE(dialogs.records().empty());
 }
-
-namespace {
-
-Rows drop(FakeDialogs& dialogs, const std::vector<std::string>& paths) {
-    Rows rows;
-    FileIntake::addDroppedPaths(dialogs, paths,
-                                [&](const std::string& row) { rows.push_back(row); });
-    return rows;
-}
-
-} // namespace
-
-TEST(AddDroppedPaths, AppendsDroppedFilesExactlyAsGiven) {
-    FakeDialogs dialogs;
-    const std::vector<std::string> files{"/Data/a.vcf", "/Data//notes.txt", "/Data/~temp.vcf"};
-
-    EXPECT_EQ(drop(dialogs, files), (Rows{"/Data/a.vcf", "/Data//notes.txt", "/Data/~temp.vcf"}));
-    EXPECT_TRUE(dialogs.records().empty());
-}
-
-TEST(AddDroppedPaths, ScansEachDroppedFolderForAllFilesInItsOwnQueue) {
-    const std::string root = makeTempDir("drop");
-    makeFiles(root, {"A/a.vcf", "A/b.txt", "A/~c.vcf", "A/.hidden.vcf", "A/Deep/d.vcf", "B/e.vcf"});
-    FakeDialogs dialogs;
-    const std::string folderA = root + "/A";
-    const std::string folderB = root + "/B";
-    const std::string fileInA = root + "/A/a.vcf";
-    const std::string hiddenInA = root + "/A/.hidden.vcf";
-
-    const Rows rows = drop(dialogs, {folderA, folderB, fileInA, hiddenInA});
-
-    EXPECT_EQ(rows, (Rows{root + "/A/a.vcf", root + "/A/b.txt", root + "/A/Deep/d.vcf",
-                          root + "/B/e.vcf", root + "/A/a.vcf", root + "/A/.hidden.vcf"}));
-    EXPECT_TRUE(dialogs.records().empty());
-}

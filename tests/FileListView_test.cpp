@@ -5,6 +5,7 @@
 #include "FolderTree.h"
 #include "ListRows.h"
 #include "Sandbox.h"
+#include "platform/PathIntake.h"
 #include "ui/FileIntake.h"
 
 #include <QApplication>
@@ -348,7 +349,7 @@ protected:
     void SetUp() override {
         fill({"earlier.vcf"});
         list.setDropHandler([this](const std::vector<std::string>& paths) {
-            FileIntake::addDroppedPaths(dialogs, paths, [this](const std::string& row) {
+            PathIntake::addPaths(dialogs, paths, [this](const std::string& row) {
                 list.appendRow(QString::fromStdString(row));
             });
         });

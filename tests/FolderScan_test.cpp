@@ -1,5 +1,5 @@
 #include "core/Utf8.h"
-#include "ui/FolderScan.h"
+#include "platform/FolderScan.h"
 
 #include "FakeDialogs.h"
 #include "FolderTree.h"

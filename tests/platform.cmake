@@ -14,4 +14,6 @@ cardpress_add_suite(platform_tests
   FileMemory_test.cpp
   Fakes_test.cpp
   TextCodecs_test.cpp
+  FolderScan_test.cpp
+  PathIntake_test.cpp
   LIBS cardpress_test_base cardpress_platform)

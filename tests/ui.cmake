@@ -1,8 +1,7 @@
 # ui suites
 
-# File intake: folder scans on real folder trees, the list's drag and drop, pointer rules.
+# File intake: the add buttons, the list's drag and drop, pointer rules.
 cardpress_add_suite(ui_intake_tests
-  FolderScan_test.cpp
   FileIntake_test.cpp
   FileListView_test.cpp
   PointerRules_test.cpp

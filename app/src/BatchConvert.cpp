@@ -5,11 +5,11 @@
 #include "conversion/ConversionRun.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
+#include "platform/PathIntake.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
 #include "platform/Services.h"
 #include "platform/StopSignals.h"
-#include "ui/FileIntake.h"
 
 #include <algorithm>
 #include <chrono>
@@ -86,8 +86,8 @@ std::vector<std::string> listedRows(cardpress::Dialogs& dialogs,
             report(dialogs, "File or folder not found: " + path);
     }
     std::vector<std::string> rows;
-    FileIntake::addDroppedPaths(dialogs, present,
-                                [&rows](const std::string& row) { rows.push_back(row); });
+    PathIntake::addPaths(dialogs, present,
+                         [&rows](const std::string& row) { rows.push_back(row); });
     return rows;
 }
 

@@ -19,10 +19,10 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-DirHandle openFolder(const std::string& folder) {
+DirHandle openFolder(const std::string& folder, const std::string& source) {
     DirHandle dir(::opendir(folder.c_str()));
     if (!dir)
-        throw cardpress::fileError(errno, folder, "ListFiles");
+        throw cardpress::fileError(errno, folder, source);
     return dir;
 }
 
@@ -41,21 +41,29 @@ bool listsBefore(const std::string& a, const std::string& b) {
     return foldedA != foldedB ? foldedA < foldedB : a < b;
 }
 
-std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern,
-                                   char sep) {
-    const std::string prefix = withTrailingSeparator(folder, sep);
-    const DirHandle dir = openFolder(prefix);
-    std::vector<std::string> names;
+void forEachEntry(const std::string& folder, const std::string& source,
+                  const std::function<void(const std::string& name)>& onName) {
+    const DirHandle dir = openFolder(folder, source);
     errno = 0;
-    // Hidden files are listed like any other; folders fall out through the file test.
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name = entry->d_name;
-        if (cardpress::detail::matchesWildcard(name, pattern) && isExistingFile(prefix + name))
-            names.push_back(name);
+        if (name != "." && name != "..")
+            onName(name);
         errno = 0;
     }
     if (errno != 0)
-        throw cardpress::fileError(errno, folder, "ListFiles");
+        throw cardpress::fileError(errno, folder, source);
+}
+
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern,
+                                   char sep) {
+    const std::string prefix = withTrailingSeparator(folder, sep);
+    std::vector<std::string> names;
+    // Hidden files are listed like any other; folders fall out through the file test.
+    forEachEntry(prefix, "ListFiles", [&](const std::string& name) {
+        if (cardpress::detail::matchesWildcard(name, pattern) && isExistingFile(prefix + name))
+            names.push_back(name);
+    });
     std::sort(names.begin(), names.end(), listsBefore);
     return names;
 }

@@ -3,9 +3,9 @@
 #include "core/Utf8.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/FolderScan.h"
 #include "platform/Settings.h"
 #include "ui/FileListView.h"
-#include "ui/FolderScan.h"
 
 #include <QPointer>
 #include <QString>
@@ -42,22 +42,6 @@ std::string dialogFolder(const std::string& path, char sep) {
     if (!folder.empty() && !isRoot)
         folder.pop_back();
     return folder;
-}
-
-// A drop has no error report of its own; a failure names the path in a plain message and
-// the rows added before it stay.
-void reportDropFailure(cardpress::Dialogs& dialogs, std::exception_ptr error) {
-    dialogs.messageBox(cardpress::describeException(error), cardpress::MsgButtons::Ok,
-                       cardpress::MsgIcon::Exclamation);
-}
-
-bool isFolder(const std::string& path) {
-    try {
-        return (files::attributesOf(path) & files::Attribute::Directory) != 0;
-    } catch (...) {
-        // What cannot be looked up is taken as a file and appended as given.
-        return false;
-    }
 }
 
 // Appends to the list while it exists: window events run during a scan.
@@ -156,24 +140,6 @@ void clearList(cardpress::Dialogs& dialogs, FileListView& list, bool busy) {
         if (!busy)
             list.clear();
     });
-}
-
-void addDroppedPaths(cardpress::Dialogs& dialogs, const std::vector<std::string>& paths,
-                     const FolderScan::RowSink& appendRow) {
-    const FolderScan::FailureSink report = [&](std::exception_ptr error) {
-        reportDropFailure(dialogs, error);
-    };
-    for (const std::string& path : paths) {
-        try {
-            if (isFolder(path))
-                FolderScan::addFolderTree(path, FolderScan::patternForExtension("*"), dialogs,
-                                          appendRow, report);
-            else
-                appendRow(path);
-        } catch (...) {
-            report(std::current_exception());
-        }
-    }
 }
 
 } // namespace FileIntake

@@ -1,6 +1,6 @@
 #include "ui/GivenPaths.h"
 
-#include "ui/FileIntake.h"
+#include "platform/PathIntake.h"
 #include "ui/FileListView.h"
 
 #include <QWidget>
@@ -12,7 +12,7 @@ void listGivenPaths(QWidget& window, cardpress::Dialogs& dialogs,
     auto* list = window.findChild<FileListView*>("ListView1");
     if (!list || paths.empty())
         return;
-    FileIntake::addDroppedPaths(dialogs, paths, [list](const std::string& row) {
+    PathIntake::addPaths(dialogs, paths, [list](const std::string& row) {
         list->appendRow(QString::fromStdString(row));
     });
 }

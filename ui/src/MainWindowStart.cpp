@@ -5,11 +5,11 @@
 #include "platform/Desktop.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
+#include "platform/PathIntake.h"
 #include "platform/PrinterSelection.h"
 #include "platform/Printers.h"
 #include "platform/Samples.h"
 #include "platform/Settings.h"
-#include "ui/FileIntake.h"
 #include "ui/FileListView.h"
 #include "ui/PointerRules.h"
 #include "ui/SettingValues.h"
@@ -130,7 +130,7 @@ void MainWindow::addListColumn() {
 void MainWindow::wireFileList() {
     m_fileList->setBusyTest([this] { return isBusy(); });
     m_fileList->setDropHandler([this](const std::vector<std::string>& paths) {
-        FileIntake::addDroppedPaths(m_services.dialogs, paths, [this](const std::string& path) {
+        PathIntake::addPaths(m_services.dialogs, paths, [this](const std::string& path) {
             m_fileList->appendRow(QString::fromStdString(path));
         });
     });

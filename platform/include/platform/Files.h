@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ int attributesOf(const std::string& path);
 // The order in which a Windows file system lists names: case-insensitive, ties by bytes.
 // Linux lists them in no useful order, so listings are sorted into this one.
 bool listsBefore(const std::string& a, const std::string& b);
+
+// Calls onName with the bare name of each entry of one folder ("." and ".." left out), in the
+// order the system lists them: every listing of a folder goes through here. Throws AppError (76
+// path not found, 70 permission denied, ...) naming the folder, with `source` as the error's
+// source, when the folder cannot be listed, after the names read before the failure.
+void forEachEntry(const std::string& folder, const std::string& source,
+                  const std::function<void(const std::string& name)>& onName);
 
 // Bare names of the files in one folder matching a wildcard pattern ("*", "?",
 // case-insensitive), in listing order (listsBefore), hidden files included, folders left out; empty

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "ui/FolderScan.h"
+#include "platform/FolderScan.h"
 
 class QWidget;
 
@@ -22,9 +22,6 @@ void addFiles(cardpress::Dialogs& dialogs, FileListView& list);
 void addFolder(cardpress::Dialogs& dialogs, cardpress::Settings& settings, FileListView& list,
                QWidget& window);
 void clearList(cardpress::Dialogs& dialogs, FileListView& list, bool busy);
-// Files are appended as given, folders scanned for all files; usable without a window.
-void addDroppedPaths(cardpress::Dialogs& dialogs, const std::vector<std::string>& paths,
-                     const FolderScan::RowSink& appendRow);
 
 // The largest selection the open-file dialog takes, counted as the Windows dialog joins it:
 // the folder, then each file name, separated by NUL characters.

@@ -1,4 +1,4 @@
-#include "ui/FolderScan.h"
+#include "platform/FolderScan.h"
 
 #include "core/AppError.h"
 #include "core/Utf8.h"
@@ -6,12 +6,10 @@
 #include "platform/EventPump.h"
 #include "platform/FileErrors.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
+#include <optional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace cardpress {
@@ -19,8 +17,6 @@ namespace cardpress {
 namespace FolderScan {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Windows cannot name a path of this many characters; the collector keeps to that limit.
 constexpr std::size_t MaxPathLength = 260;
@@ -35,18 +31,11 @@ constexpr int RowsPerPump = 200;
 constexpr int StepTestQueuedFolder = 108;
 constexpr int StepTestFoundFolder = 116;
 
+// The source the folder scan's error reports and listing faults name.
+constexpr const char* ListingSource = "AddFolder.GetSubDirectories2016";
+
 cardpress::TrapSite collectorSite() {
-    return {"AddFolder.GetSubDirectories2016", cardpress::ReportForm::Long,
-            "in OrvikTitle2021/08/31.", std::nullopt};
-}
-
-fs::path toFsPath(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string fromFsName(const fs::path& path) {
-    const std::u8string name = path.filename().u8string();
-    return std::string(name.begin(), name.end());
+    return {ListingSource, cardpress::ReportForm::Long, "in OrvikTitle2021/08/31.", std::nullopt};
 }
 
 bool endsWithSeparator(const std::string& folder) {
@@ -133,29 +122,32 @@ FolderQueue searchLevel(FolderQueue& queue, cardpress::Trap& trap,
     return found;
 }
 
-AppError listingError(const std::error_code& error, const std::string& folder) {
-    return cardpress::fileError(error.value(), folder, "AddFolder.GetSubDirectories2016");
+// A link to a folder is a link, not a folder: following one could lead back up the tree.
+bool isFolderNotLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
 
 void listSubFoldersOnDisk(const std::string& folder,
                           const std::function<void(const std::string& name)>& onName) {
-    std::error_code error;
     std::vector<std::string> names;
-    fs::directory_iterator it(toFsPath(folder), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code statusError;
-        // symlink_status: a link to a folder is a link, not a folder.
-        if (fs::is_directory(it->symlink_status(statusError)))
-            names.push_back(fromFsName(it->path()));
+    std::optional<AppError> failure;
+    try {
+        files::forEachEntry(folder, ListingSource, [&](const std::string& name) {
+            if (isFolderNotLink(folder + name))
+                names.push_back(name);
+        });
+    } catch (const AppError& error) {
+        failure = error;
     }
     std::sort(names.begin(), names.end(), files::listsBefore);
     // Names read before a failure still count, as the listing had delivered them.
     for (const std::string& name : names)
         onName(name);
-    if (error)
-        throw listingError(error, folder);
+    if (failure)
+        throw *failure;
 }
 
 bool hasUnusableCharacters(const std::string& name) {

@@ -1,3 +1,4 @@
+#include "ContactText.h"
 #include "core/Contact.h"
 
 #include <cctype>
@@ -33,7 +34,7 @@ Parsed parseFile(const std::string& path) {
     Contact record;
     std::optional<AppError> error;
     try {
-        record.readFile(path);
+        testing_support::readContactFile(record, path);
     } catch (const AppError& e) {
         error = e;
     }
@@ -649,9 +650,10 @@ INSTANTIATE_TEST_SUITE_P(Files, FixtureTest, ::testing::ValuesIn(Fixtures), [](c
 
 TEST(ContactTest, SecondFileEmptiesTheListsAndKeepsUnsetFields) {
     Contact record;
-    record.readFile(writeCard(lines({"N:Doe;John", "EMAIL:a@x.org", "TEL:1", "TITLE:Boss"})));
+    testing_support::readContactFile(
+        record, writeCard(lines({"N:Doe;John", "EMAIL:a@x.org", "TEL:1", "TITLE:Boss"})));
     const std::string second = writeCard(lines({"EMAIL:b@x.org", "FN:Jane Roe"}));
-    record.readFile(second);
+    testing_support::readContactFile(record, second);
     EXPECT_EQ(record.fileName(), second);
     EXPECT_EQ(testing_support::recordFields(record), (RecordFields{{"FirstName", "Jane Roe"},
                                                                    {"LastName", "Doe"},

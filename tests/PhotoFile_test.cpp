@@ -23,7 +23,7 @@ namespace {
 // The photo bytes of a card, as its parsed record holds them.
 Contact parsed(const std::string& path) {
     Contact contact;
-    contact.readFile(path);
+    testing_support::readContactFile(contact, path);
     return contact;
 }
 
@@ -130,7 +130,7 @@ TEST(WritePhotoFile, NoFileForAContactWithoutPhoto) {
 TEST(WritePhotoFile, NoFileForAPhotoThatCouldNotBeDecoded) {
     const std::string source = copyAs("broken-photo.vcf", "Broken Photo.vcf");
     Contact contact;
-    EXPECT_THROW(contact.readFile(source), AppError);
+    EXPECT_THROW(testing_support::readContactFile(contact, source), AppError);
     ASSERT_TRUE(contact.photo().empty());
     conversion::PagePhotoPaths page;
     EXPECT_EQ(conversion::writePhotoFile(contact, source, page), "");

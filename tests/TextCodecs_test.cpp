@@ -7,6 +7,7 @@
 
 #include "Sandbox.h"
 #include "core/VcfContacts.h"
+#include "platform/VcfFile.h"
 
 using namespace cardpress;
 
@@ -25,7 +26,8 @@ void PrintTo(const CharsetCase& c, std::ostream* os) {
 Contact readOne(const std::string& bytes) {
     const std::string path = testing_support::makeTempDir("charset") + "/card.vcf";
     testing_support::writeFileBytes(path, "BEGIN:VCARD\r\n" + bytes + "\r\nEND:VCARD\r\n");
-    const VcfContacts contacts(path, *std::pmr::new_delete_resource(), textCodecs());
+    const VcfContacts contacts =
+        readVcfContacts(path, *std::pmr::new_delete_resource(), textCodecs());
     EXPECT_EQ(contacts.size(), 1u);
     return contacts.contact(0);
 }

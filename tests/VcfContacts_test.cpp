@@ -1,4 +1,6 @@
+#include "ContactText.h"
 #include "core/VcfContacts.h"
+#include "platform/VcfFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,7 +31,7 @@ std::string writeFile(const std::string& bytes, const std::string& name = "cards
 }
 
 std::vector<RecordFields> contactsOf(const std::string& path) {
-    const VcfContacts contacts(path);
+    const VcfContacts contacts = readVcfContacts(path);
     std::vector<RecordFields> records;
     for (std::size_t i = 0; i < contacts.size(); ++i)
         records.push_back(testing_support::recordFields(contacts.contact(i)));
@@ -127,15 +129,15 @@ TEST(VcfContactsTest, FilesWithoutAContactHoldNone) {
         const std::string path = dir + "/" + file.name;
         if (file.bytes)
             testing_support::writeFileBytes(path, *file.bytes);
-        EXPECT_TRUE(VcfContacts(path).empty()) << file.name;
+        EXPECT_TRUE(readVcfContacts(path).empty()) << file.name;
     }
-    EXPECT_TRUE(VcfContacts(fixturePath("notes.txt")).empty());
+    EXPECT_TRUE(readVcfContacts(fixturePath("notes.txt")).empty());
 }
 
 TEST(VcfContactsTest, ReadFaultsPassOutAsForASingleRecord) {
     const std::string folder = testing_support::makeTempDir("folder");
     try {
-        VcfContacts contacts(folder);
+        VcfContacts contacts = readVcfContacts(folder);
         ADD_FAILURE() << "no error raised";
     } catch (const AppError& error) {
         EXPECT_EQ(error.number(), 75);
@@ -149,7 +151,7 @@ TEST(VcfContactsTest, EveryContactCarriesTheFilesPathAndItsOwnPhotoFault) {
     const std::string path =
         writeFile("BEGIN:VCARD\r\nN:Lee;Ann\r\nPHOTO;ENCODING=b;TYPE=JPEG:T-E=\r\nEMAIL:a@x.org\r\n"
                   "END:VCARD\r\nBEGIN:VCARD\r\nN:Roe;Ben\r\nEND:VCARD\r\n");
-    const VcfContacts contacts(path);
+    const VcfContacts contacts = readVcfContacts(path);
     ASSERT_EQ(contacts.size(), 2u);
     const Contact ann = contacts.contact(0);
     EXPECT_EQ(ann.fileName(), path);
@@ -163,7 +165,7 @@ TEST(VcfContactsTest, EveryContactCarriesTheFilesPathAndItsOwnPhotoFault) {
 // Assigning the file name reads the file's first contact.
 TEST(VcfContactsTest, AssigningTheFileNameReadsTheFirstContact) {
     Contact record;
-    record.readFile(fixturePath("three-cards.vcf"));
+    testing_support::readContactFile(record, fixturePath("three-cards.vcf"));
     EXPECT_EQ(record.firstName(), "Ann");
     EXPECT_EQ(record.emails(), std::vector<std::string>{"ann@example.com"});
     EXPECT_EQ(record.photo(), image("photo-red-8x8.jpg"));
@@ -221,7 +223,7 @@ TEST(VcfContactsTest, AFileIsReadIntoTheMemoryGivenAndHeldWhileItsContactsAreRea
     for (const auto& file : files) {
         CountingMemory memory;
         {
-            const VcfContacts contacts(writeFile(file.bytes), memory);
+            const VcfContacts contacts = readVcfContacts(writeFile(file.bytes), memory);
             EXPECT_GE(memory.largestBlock(), file.bytes.size()) << file.encoding;
             EXPECT_EQ(memory.blocksHeld(), file.blocksHeldWhileRead) << file.encoding;
             std::vector<RecordFields> records;
@@ -251,7 +253,7 @@ TEST(VcfContactsTest, AFileChangedWhileItIsReadIsReadAsItThenIs) {
         memory.onAllocate = [&] {
             testing_support::writeFileBytes(path, c.after);
         };
-        const VcfContacts contacts(path, memory);
+        const VcfContacts contacts = readVcfContacts(path, memory);
         std::vector<std::string> names;
         for (std::size_t i = 0; i < contacts.size(); ++i)
             names.push_back(contacts.contact(i).firstName());

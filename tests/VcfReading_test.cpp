@@ -1,3 +1,4 @@
+#include "ContactText.h"
 #include "core/Contact.h"
 
 #include <cctype>
@@ -13,6 +14,7 @@
 #include "core/AppError.h"
 #include "core/Base64.h"
 #include "core/VcfContacts.h"
+#include "platform/VcfFile.h"
 
 using namespace cardpress;
 
@@ -25,7 +27,7 @@ namespace {
 void expectReadError(const std::string& path, int number, const std::string& description) {
     Contact record;
     try {
-        record.readFile(path);
+        testing_support::readContactFile(record, path);
         ADD_FAILURE() << "no error raised for " << path;
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), number);
@@ -38,7 +40,7 @@ void expectReadError(const std::string& path, int number, const std::string& des
 Contact parseUntrusted(const std::string& path) {
     Contact record;
     try {
-        record.readFile(path);
+        testing_support::readContactFile(record, path);
     } catch (const AppError&) {
     }
     return record;
@@ -74,7 +76,7 @@ std::string base64Of(const std::string& bytes) {
 TEST(VcfReadingTest, MissingFileGivesAnEmptyRecord) {
     const std::string path = makeTempDir("missing") + "/none.vcf";
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_EQ(record.fileName(), path);
     EXPECT_TRUE(recordFields(record).empty());
 }
@@ -83,7 +85,7 @@ TEST(VcfReadingTest, ZeroLengthFileGivesAnEmptyRecord) {
     const std::string path = makeTempDir("empty") + "/empty.vcf";
     writeFileBytes(path, "");
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_TRUE(recordFields(record).empty());
 }
 
@@ -113,7 +115,7 @@ TEST(VcfReadingTest, ALineThatIsNotUtf8IsReadAsWindows1252) {
     const std::string path = makeTempDir("cp1252") + "/card.vcf";
     writeFileBytes(path, "N:M\xFCller;Jos\xE9\r\nEMAIL:caf\xC3\xA9@x.org\r\n");
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_EQ(record.lastName(), "M\u00fcller");
     EXPECT_EQ(record.firstName(), "Jos\u00e9");
     // The file's other lines stay UTF-8.
@@ -128,7 +130,7 @@ TEST(VcfReadingTest, OddLengthUtf16KeepsEveryWholeCharacter) {
     const std::string path = makeTempDir("utf16") + "/odd.vcf";
     writeFileBytes(path, bytes);
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_EQ(record.lastName(), "Doe");
     EXPECT_EQ(record.firstName(), "Ann");
     EXPECT_EQ(record.homePhones().at(0), "5\uFFFD");
@@ -156,7 +158,7 @@ TEST(VcfReadingTest, FiftyMegabytesOfCardsWithPhotos) {
         text += card;
     const std::string path = makeTempDir("big") + "/big.vcf";
     writeFileBytes(path, text);
-    const VcfContacts contacts(path);
+    const VcfContacts contacts = readVcfContacts(path);
     ASSERT_EQ(contacts.size(), cards);
     const Contact last = contacts.contact(cards - 1);
     EXPECT_EQ(last.emails(), std::vector<std::string>{"ann@x.org"});
@@ -170,7 +172,7 @@ TEST(VcfReadingAtScale, LineOfManyMegabytes) {
                              std::string(20 << 20, '=') + "\r\nPHOTO:" + std::string(8 << 20, 'A') +
                              "\r\nTEL:5\r\n");
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_EQ(record.notes().size(), (40u << 20) + 1);
     EXPECT_EQ(record.homePhones().at(0), "5");
     EXPECT_EQ(record.photo(), std::string(6 << 20, '\0'));
@@ -186,7 +188,7 @@ TEST(VcfReadingAtScale, AMillionCards) {
         text += card;
     const std::string path = makeTempDir("million") + "/million.vcf";
     writeFileBytes(path, text);
-    const VcfContacts contacts(path);
+    const VcfContacts contacts = readVcfContacts(path);
     ASSERT_EQ(contacts.size(), 1'000'000u);
     std::size_t named = 0;
     for (std::size_t i = 0; i < contacts.size(); ++i)
@@ -205,7 +207,7 @@ TEST(VcfReadingAtScale, LinesFoldedMillionsOfTimes) {
     const std::string path = makeTempDir("folded") + "/folded.vcf";
     writeFileBytes(path, text);
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_EQ(record.notes(), std::string(2'000'000, 'x'));
     EXPECT_EQ(record.title().size(), 4'000'000u);
     EXPECT_EQ(record.homePhones(), std::vector<std::string>{"5"});
@@ -217,7 +219,7 @@ TEST(VcfReadingTest, CardsNestedAMillionDeep) {
         text += "BEGIN:VCARD\r\nN:Deep;Dee\r\n";
     const std::string path = makeTempDir("nested") + "/nested.vcf";
     writeFileBytes(path, "N:Top;Tia\r\n" + text);
-    const VcfContacts contacts(path);
+    const VcfContacts contacts = readVcfContacts(path);
     ASSERT_EQ(contacts.size(), 2u); // the text before the open card, and the card
     EXPECT_EQ(contacts.contact(0).lastName(), "Top");
     EXPECT_EQ(contacts.contact(1).lastName(), "Deep");
@@ -265,7 +267,7 @@ TEST(VcfReadingAtScale, ManySpellingsOfAPhotoHeaderStayLinear) {
     const std::string path = makeTempDir("spellings") + "/spellings.vcf";
     writeFileBytes(path, text);
     Contact record;
-    record.readFile(path);
+    testing_support::readContactFile(record, path);
     EXPECT_EQ(record.photo(), photo);
     EXPECT_EQ(record.photoExtension(), "jpg");
 }

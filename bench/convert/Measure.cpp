@@ -27,6 +27,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/TextCodecs.h"
+#include "platform/VcfFile.h"
 
 namespace cardpress {
 
@@ -69,7 +70,7 @@ double parseAll(const std::vector<std::string>& files) {
     const auto start = Clock::now();
     std::size_t contacts = 0;
     for (const std::string& file : files) {
-        const VcfContacts fileContacts(file, cardpress::fileMemory());
+        const VcfContacts fileContacts = readVcfContacts(file, cardpress::fileMemory());
         for (std::size_t i = 0; i < fileContacts.size(); ++i)
             contacts += fileContacts.contact(i).firstName().empty() ? 0 : 1;
     }

@@ -8,6 +8,7 @@
 #include "core/VcfContacts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "platform/VcfFile.h"
 
 namespace cardpress {
 
@@ -55,7 +56,9 @@ std::size_t forEachContact(const Steps& readContact, const cardpress::Services& 
                            const std::function<void(const Contact&)>& convert) {
     cardpress::Dialogs& dialogs = services.dialogs;
     std::optional<VcfContacts> contacts;
-    readContact.run(0, [&] { contacts.emplace(path, services.fileMemory, services.charsets); });
+    readContact.run(0, [&] {
+        contacts.emplace(readVcfContacts(path, services.fileMemory, services.charsets));
+    });
     if (!contacts)
         return 0;
     if (contacts->empty()) {

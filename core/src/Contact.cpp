@@ -12,7 +12,6 @@
 #include "ValueDecoding.h"
 #include "VcfText.h"
 #include "core/TextDecoding.h"
-#include "core/VcfContacts.h"
 
 namespace cardpress {
 
@@ -65,21 +64,6 @@ void decodeFirstComponentInto(std::string& field, const vcf::PropertyLine& line)
 }
 
 } // namespace
-
-void Contact::readFile(const std::string& path) {
-    m_filename = path;
-    parseFirstContact();
-    if (m_photoFault)
-        throw *m_photoFault;
-}
-
-void Contact::parseFirstContact() {
-    const VcfContacts contacts(m_filename);
-    if (contacts.empty())
-        parseContactText({}, builtInCharsets(), true);
-    else
-        contacts.parseInto(0, *this);
-}
 
 bool Contact::parseContactText(std::string_view text, const CharsetDecoders& charsets,
                                bool textIsUtf8) {

@@ -1,24 +1,19 @@
 #include "core/VcfContacts.h"
 
 #include <new>
+#include <utility>
 
 #include "CardLayout.h"
 
 namespace cardpress {
 
-namespace {
-
-AppError outOfMemory(const std::string& path) {
+AppError VcfContacts::outOfMemory(const std::string& path) {
     return AppError(7, "Out of memory: " + path, "clsVCF.ParseVcf");
 }
 
-} // namespace
-
-VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& memory,
-                         const CharsetDecoders& charsets)
-    : m_path(path), m_charsets(&charsets) {
+VcfContacts::VcfContacts(std::string path, FileText text, const CharsetDecoders& charsets)
+    : m_path(std::move(path)), m_charsets(&charsets), m_text(std::move(text)) {
     try {
-        m_text = Contact::readVcfText(path, memory);
         vcf::CardLayout layout = vcf::layoutCards(m_text.view());
         m_cards.reserve(layout.cards.size());
         for (const vcf::CardLayout::Span& card : layout.cards)
@@ -34,7 +29,7 @@ VcfContacts::VcfContacts(const std::string& path, std::pmr::memory_resource& mem
         if (probe.parseContactText(outsideText(), *m_charsets, m_text.isUtf8()))
             m_outsideAt = m_outsideIsWholeText ? 0 : layout.cardsBeforeOutside;
     } catch (const std::bad_alloc&) {
-        throw outOfMemory(path);
+        throw outOfMemory(m_path);
     }
 }
 
@@ -66,6 +61,15 @@ void VcfContacts::parseInto(std::size_t index, Contact& record) const {
     } catch (const std::bad_alloc&) {
         throw outOfMemory(m_path);
     }
+}
+
+void VcfContacts::readFirstInto(Contact& record) const {
+    if (empty()) {
+        record.m_filename = m_path;
+        record.parseContactText({}, *m_charsets, true);
+        return;
+    }
+    parseInto(0, record);
 }
 
 Contact VcfContacts::contact(std::size_t index) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +7,6 @@
 
 #include "core/AppError.h"
 #include "core/CharsetDecoders.h"
-#include "core/FileText.h"
 
 namespace cardpress {
 
@@ -57,10 +55,6 @@ public:
     const std::string& pager() const { return m_pager; }
 
     const std::string& fileName() const { return m_filename; }
-    // Stores the path and parses the file's first contact; read errors and an undecodable
-    // photo (after the whole contact has been parsed) pass out as AppError.
-    void readFile(const std::string& path);
-
     // The fault of the first photo line of this contact that could not be decoded; the rest of
     // the contact is read all the same.
     const std::optional<AppError>& photoFault() const { return m_photoFault; }
@@ -71,8 +65,6 @@ public:
 private:
     friend class VcfContacts;
 
-    static FileText readVcfText(const std::string& path, std::pmr::memory_resource& memory);
-    void parseFirstContact();
     // Fills the fields from the text of one contact; true when a rule took any of its lines.
     bool parseContactText(std::string_view text, const CharsetDecoders& charsets, bool textIsUtf8);
     void parseLine(std::string_view line, vcf::LogicalLines& lines, vcf::CardParse& parse);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,23 +19,28 @@ namespace cardpress {
 class VcfContacts {
 public:
     VcfContacts() = default;
-    // Reads the file into `memory`; faults reading it pass out as AppError, as from
-    // Contact::readFile. A missing or empty file holds no contact. `charsets` read the
+    // The contacts of a file's text, read by the caller (platform's readVcfFile); `path` names
+    // the file in the records and in faults. An empty text holds no contact. `charsets` read the
     // character sets the cards name beyond the reader's own.
-    explicit VcfContacts(const std::string& path,
-                         std::pmr::memory_resource& memory = *std::pmr::new_delete_resource(),
-                         const CharsetDecoders& charsets = builtInCharsets());
+    VcfContacts(std::string path, FileText text,
+                const CharsetDecoders& charsets = builtInCharsets());
+
+    // The fault a file too large for memory gives, reading or parsing it.
+    static AppError outOfMemory(const std::string& path);
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
+
+    // The first contact into a record as it stands, which keeps the single-valued fields the
+    // contact does not set; a file without a contact leaves the record with its name and empty
+    // lists. A photo that could not be decoded is left in the record's photoFault.
+    void readFirstInto(Contact& record) const;
 
     // The record of one contact, its fileName the file's path. A photo that could not be
     // decoded is left in the record's photoFault.
     Contact contact(std::size_t index) const;
 
 private:
-    friend class Contact;
-
     struct Span {
         std::size_t begin = 0;
         std::size_t end = 0;

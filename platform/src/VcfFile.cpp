@@ -1,4 +1,6 @@
-#include "core/Contact.h"
+#include "platform/VcfFile.h"
+
+#include "core/AppError.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -6,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -77,7 +80,7 @@ FileText readWholeFile(const std::string& path, std::size_t expectedSize,
 
 } // namespace
 
-FileText Contact::readVcfText(const std::string& path, std::pmr::memory_resource& memory) {
+FileText readVcfFile(const std::string& path, std::pmr::memory_resource& memory) try {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -97,6 +100,13 @@ FileText Contact::readVcfText(const std::string& path, std::pmr::memory_resource
     if (text.view().empty())
         return FileText::fromString("empty file");
     return text;
+} catch (const std::bad_alloc&) {
+    throw VcfContacts::outOfMemory(path);
+}
+
+VcfContacts readVcfContacts(const std::string& path, std::pmr::memory_resource& memory,
+                            const CharsetDecoders& charsets) {
+    return VcfContacts(path, readVcfFile(path, memory), charsets);
 }
 
 } // namespace cardpress

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "PdfInfo.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
+#include "TestName.h"
 #include "browser/DocumentPageLoader.h"
 #include "conversion/Conversion.h"
 
@@ -401,10 +401,7 @@ const ExportCase Exports[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ContactExports, ::testing::ValuesIn(Exports), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.fixture))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return testing_support::testName(info.param.fixture);
 });
 
 } // namespace

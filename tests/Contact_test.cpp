@@ -1,6 +1,5 @@
 #include "core/Contact.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "RecordFields.h"
 #include "Sandbox.h"
+#include "TestName.h"
 #include "core/AppError.h"
 
 using namespace cardpress;
@@ -639,10 +639,7 @@ const FixtureCase Fixtures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FixtureTest, ::testing::ValuesIn(Fixtures), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.file))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return testing_support::testName(info.param.file);
 });
 
 // ---- Parsing again ------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -194,14 +193,6 @@ TEST_F(PageLoaderTest, WrapsLongLinesAtBlanksAndBreaksOnlyWordsWiderThanALine) {
     EXPECT_EQ(joined, url);
 }
 
-// The text as a reader gets it from the PDF, less the marks poppler puts around
-// right-to-left runs.
-std::string readBack(const std::string& pdf) {
-    QString text = QString::fromStdString(testing_support::pdfText(pdf));
-    text.remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e]")));
-    return text.toStdString();
-}
-
 struct ScriptCase {
     const char* script;
     const char* name;
@@ -221,7 +212,7 @@ TEST_P(PrintsTheScript, WithRealGlyphsAndGivesItsTextBack) {
         printPage("<html><body>" + crlf + "Display Name: " + name + "<br>" + crlf +
                   "<table><tr><th>Display Name: </th><th>Email(s): </th></tr><tr><td>" + name +
                   "</td><td>a@example.org</td></tr></table></body></html>");
-    const std::string text = readBack(pdf);
+    const std::string text = testing_support::pdfReaderText(pdf);
     EXPECT_TRUE(testing_support::appearInOrder(text, {"Display Name: " + name, name})) << text;
     EXPECT_TRUE(m_dialogs.records().empty());
 }

@@ -17,6 +17,7 @@
 
 #include "PdfInfo.h"
 #include "PdfProbe.h"
+#include "ProgramEnvironment.h"
 #include "Sandbox.h"
 #include "TextLines.h"
 #include "app/CommandLine.h"
@@ -40,15 +41,9 @@ struct ProgramRun {
 // settings of its own.
 class CardpressProgram : public ::testing::Test {
 protected:
-    CardpressProgram() : dir(testing_support::makeTempDir("program")), config(dir + "/config") {
-        fs::create_directories(config);
-        fs::create_directories(dir + "/runtime");
-        fs::permissions(dir + "/runtime", fs::perms::owner_all);
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir + "/runtime"));
-    }
+    CardpressProgram()
+        : dir(testing_support::makeTempDir("program")), config(dir + "/config"),
+          environment(testing_support::programEnvironment(dir)) {}
 
     ProgramRun run(const QStringList& arguments) const {
         QProcess process;
@@ -75,7 +70,7 @@ protected:
     }
 
     const std::string dir, config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
 };
 
 bool allStartWith(const Lines& lines, const std::string& prefix) {

@@ -223,6 +223,16 @@ protected:
         });
         process.start(CARDPRESS_PROGRAM, arguments);
     }
+
+    // The batch ended in order on the signal: its status, and a last word naming the signal.
+    void expectBatchStopped(QProcess& process) const {
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + GetParam().signal);
+        const Lines err = linesOf(process.readAllStandardError().toStdString());
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.back(), std::string("cardpress: Stopped by ") + GetParam().name +
+                                  "; no further file was converted.");
+    }
 };
 
 // Far more than the program converts before the signal arrives, even on a slow machine.
@@ -309,13 +319,8 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
         signalIt();
     ::close(handle);
 
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 128 + c.signal);
+    ASSERT_NO_FATAL_FAILURE(expectBatchStopped(process));
     const Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
-    const Lines err = linesOf(process.readAllStandardError().toStdString());
-    ASSERT_FALSE(err.empty());
-    EXPECT_EQ(err.back(),
-              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
     // The run ended early, and every PDF it wrote is listed and whole.
     EXPECT_LT(pdfs.size(), static_cast<std::size_t>(ManyCards));
     Lines sorted = pdfs;
@@ -348,12 +353,7 @@ TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
     ::kill(static_cast<pid_t>(process.processId()), c.signal);
     ASSERT_TRUE(process.waitForFinished(120000));
 
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 128 + c.signal);
-    const Lines err = linesOf(process.readAllStandardError().toStdString());
-    ASSERT_FALSE(err.empty());
-    EXPECT_EQ(err.back(),
-              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
+    ASSERT_NO_FATAL_FAILURE(expectBatchStopped(process));
     Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
     std::sort(pdfs.begin(), pdfs.end());
     EXPECT_EQ(filesIn(out), pdfs);

@@ -130,7 +130,7 @@ void measure(const std::string& mode, const std::vector<std::string>& files,
     fakes.settings.write("Text1", folder + "/out/");
     SystemClock clock;
     auto loader = makeDocumentPageLoader(fakes.printers, fakes.registry, fakes.dialogs);
-    MainWindow window(fakes.servicesWith(*loader, clock), false);
+    MainWindow window(fakes.servicesWith(*loader, {.clock = &clock}), false);
     window.show();
     listFiles(window, files);
     chooseMode(window, mode);

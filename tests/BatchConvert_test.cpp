@@ -10,18 +10,14 @@
 #include <vector>
 
 #include "BatchRequest.h"
-#include "FakeDesktop.h"
-#include "FakePrinters.h"
+#include "FakeServices.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
 #include "TextLines.h"
 #include "app/BatchConvert.h"
 #include "app/StreamDialogs.h"
 #include "browser/DocumentPageLoader.h"
-#include "platform/RegistryStore.h"
 #include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/TextCodecs.h"
 
 using namespace cardpress;
 
@@ -35,11 +31,11 @@ namespace {
 
 // Two cards in a folder of their own, converted with the window's routines and the real PDF
 // writer; only the clock is fast, so the pause after each page takes no time.
-class BatchConvertTest : public ::testing::Test {
+class BatchConvertTest : public ::testing::Test, protected testing_support::FakeServices {
 protected:
     BatchConvertTest()
-        : dir(testing_support::makeTempDir("batch")), cards(dir + "/cards"), out(dir + "/out"),
-          registry(dir + "/registry.ini") {
+        : FakeServices(testing_support::makeTempDir("batch")), cards(dir + "/cards"),
+          out(dir + "/out") {
         fs::create_directories(cards);
         fs::create_directories(out);
         fs::copy_file(testing_support::fixturePath("contact-ann-lee-2.1-jpeg-photo.vcf"), ann);
@@ -50,20 +46,11 @@ protected:
                 const BatchConvert::StopSignal& stopSignal = {}) {
         stdoutText.str("");
         stderrText.str("");
-        StreamDialogs dialogs = BatchConvert::makeDialogs(stderrText, request.quiet);
-        const auto browser = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
-        cardpress::Services services{.dialogs = dialogs,
-                                     .settings = settings,
-                                     .printers = printers,
-                                     .registry = registry,
-                                     .shell = shell,
-                                     .cursorPosition = cursorPosition,
-                                     .clock = clock,
-                                     .browser = *browser,
-                                     .fileMemory = *std::pmr::new_delete_resource(),
-                                     .charsets = cardpress::textCodecs()};
+        StreamDialogs batchDialogs = BatchConvert::makeDialogs(stderrText, request.quiet);
+        const auto browser = cardpress::makeDocumentPageLoader(printers, registry, batchDialogs);
+        cardpress::Services services = servicesWith(*browser, {.dialogs = &batchDialogs});
         const int status =
-            BatchConvert::run(request, services, dialogs,
+            BatchConvert::run(request, services, batchDialogs,
                               {stdoutText, showProgress ? &stderrText : nullptr}, stopSignal);
         EXPECT_TRUE(settings.values().empty()) << "the batch touched a setting";
         return status;
@@ -71,15 +58,9 @@ protected:
     Lines outLines() const { return linesOf(stdoutText.str()); }
     Lines errLines() const { return linesOf(stderrText.str()); }
 
-    const std::string dir, cards, out;
+    const std::string cards, out;
     const std::string ann = cards + "/ann.vcf";
     const std::string bo = cards + "/bo.vcf";
-    testing_support::FakePrinters printers;
-    cardpress::RegistryStore registry;
-    testing_support::FakeClock clock;
-    cardpress::MemorySettings settings;
-    testing_support::FakeShell shell;
-    testing_support::FakeCursorPosition cursorPosition;
     std::ostringstream stdoutText, stderrText;
     bool showProgress = false;
 };

@@ -17,6 +17,7 @@
 
 #include "PdfInfo.h"
 #include "PdfProbe.h"
+#include "ProgramEnvironment.h"
 #include "Sandbox.h"
 #include "TextLines.h"
 #include "app/CommandLine.h"
@@ -40,15 +41,9 @@ struct ProgramRun {
 // settings of its own.
 class CardpressProgram : public ::testing::Test {
 protected:
-    CardpressProgram() : dir(testing_support::makeTempDir("program")), config(dir + "/config") {
-        fs::create_directories(config);
-        fs::create_directories(dir + "/runtime");
-        fs::permissions(dir + "/runtime", fs::perms::owner_all);
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir + "/runtime"));
-    }
+    CardpressProgram()
+        : dir(testing_support::makeTempDir("program")), config(dir + "/config"),
+          environment(testing_support::programEnvironment(dir)) {}
 
     ProgramRun run(const QStringList& arguments) const {
         QProcess process;
@@ -75,7 +70,7 @@ protected:
     }
 
     const std::string dir, config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
 };
 
 bool allStartWith(const Lines& lines, const std::string& prefix) {
@@ -228,6 +223,16 @@ protected:
         });
         process.start(CARDPRESS_PROGRAM, arguments);
     }
+
+    // The batch ended in order on the signal: its status, and a last word naming the signal.
+    void expectBatchStopped(QProcess& process) const {
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + GetParam().signal);
+        const Lines err = linesOf(process.readAllStandardError().toStdString());
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.back(), std::string("cardpress: Stopped by ") + GetParam().name +
+                                  "; no further file was converted.");
+    }
 };
 
 // Far more than the program converts before the signal arrives, even on a slow machine.
@@ -314,13 +319,8 @@ TEST_P(CardpressProgramStopped, TheBatchStopsAfterTheFileAtHandAndLeavesNothingB
         signalIt();
     ::close(handle);
 
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 128 + c.signal);
+    ASSERT_NO_FATAL_FAILURE(expectBatchStopped(process));
     const Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
-    const Lines err = linesOf(process.readAllStandardError().toStdString());
-    ASSERT_FALSE(err.empty());
-    EXPECT_EQ(err.back(),
-              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
     // The run ended early, and every PDF it wrote is listed and whole.
     EXPECT_LT(pdfs.size(), static_cast<std::size_t>(ManyCards));
     Lines sorted = pdfs;
@@ -353,12 +353,7 @@ TEST_P(CardpressProgramStopped, ASignalAtStartStopsTheBatchInOrder) {
     ::kill(static_cast<pid_t>(process.processId()), c.signal);
     ASSERT_TRUE(process.waitForFinished(120000));
 
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 128 + c.signal);
-    const Lines err = linesOf(process.readAllStandardError().toStdString());
-    ASSERT_FALSE(err.empty());
-    EXPECT_EQ(err.back(),
-              std::string("cardpress: Stopped by ") + c.name + "; no further file was converted.");
+    ASSERT_NO_FATAL_FAILURE(expectBatchStopped(process));
     Lines pdfs = linesOf(process.readAllStandardOutput().toStdString());
     std::sort(pdfs.begin(), pdfs.end());
     EXPECT_EQ(filesIn(out), pdfs);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "PdfInfo.h"
 #include "PdfProbe.h"
 #include "Sandbox.h"
+#include "TestName.h"
 #include "browser/DocumentPageLoader.h"
 #include "conversion/Conversion.h"
 
@@ -113,6 +114,21 @@ protected:
         EXPECT_EQ(testing_support::readFileBytes(h.outDir + "/contacts.pdf"), earlier);
         return true;
     }
+
+    // Converts the file with a routine of many VCFs to one PDF; the path of the contacts.pdf it
+    // wrote, or none where the file holds no contact.
+    std::optional<std::string> convertToOnePdf(ConversionHarness& h,
+                                               void (*convert)(conversion::ConversionContext&,
+                                                               const std::string&)) const {
+        const std::string source = addSource(h);
+        h.list(source);
+        const std::string earlier = placeUsersList(h);
+        convert(h.context, "");
+        expectMessages(h, source);
+        if (expectNoListWhenNoContact(h, earlier))
+            return std::nullopt;
+        return h.outDir + "/contacts.pdf";
+    }
 };
 
 TEST_P(ContactExports, OneVcfToOnePdfGivesEachContactItsOwnPdf) {
@@ -143,14 +159,10 @@ TEST_P(ContactExports, OneVcfToOnePdfGivesEachContactItsOwnPdf) {
 TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInAList) {
     const ExportCase& c = GetParam();
     ConversionHarness h{cardpress::makeDocumentPageLoader};
-    const std::string source = addSource(h);
-    h.list(source);
-    const std::string earlier = placeUsersList(h);
-    conversion::convertToList(h.context, "");
-    expectMessages(h, source);
-    if (expectNoListWhenNoContact(h, earlier))
+    const std::optional<std::string> written = convertToOnePdf(h, conversion::convertToList);
+    if (!written)
         return;
-    const std::string pdf = h.outDir + "/contacts.pdf";
+    const std::string& pdf = *written;
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = pdfText(pdf);
     EXPECT_TRUE(appearInOrder(text, c.list)) << text;
@@ -164,14 +176,10 @@ TEST_P(ContactExports, ManyVcfsToOnePdfShowsEveryContactInATable) {
     h.view.addresses = c.tableBoxes.addresses;
     h.view.phones = c.tableBoxes.phones;
     h.view.emails = c.tableBoxes.emails;
-    const std::string source = addSource(h);
-    h.list(source);
-    const std::string earlier = placeUsersList(h);
-    conversion::convertToTable(h.context, "");
-    expectMessages(h, source);
-    if (expectNoListWhenNoContact(h, earlier))
+    const std::optional<std::string> written = convertToOnePdf(h, conversion::convertToTable);
+    if (!written)
         return;
-    const std::string pdf = h.outDir + "/contacts.pdf";
+    const std::string& pdf = *written;
     ASSERT_TRUE(fs::exists(pdf));
     // Kept in its physical layout, a table's rows come out as lines in order.
     const std::string text = testing_support::pdfLayoutText(pdf);
@@ -401,10 +409,7 @@ const ExportCase Exports[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ContactExports, ::testing::ValuesIn(Exports), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.fixture))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return testing_support::testName(info.param.fixture);
 });
 
 } // namespace

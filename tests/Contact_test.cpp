@@ -1,7 +1,6 @@
 #include "ContactText.h"
 #include "core/Contact.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "RecordFields.h"
 #include "Sandbox.h"
+#include "TestName.h"
 #include "core/AppError.h"
 
 using namespace cardpress;
@@ -640,10 +640,7 @@ const FixtureCase Fixtures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FixtureTest, ::testing::ValuesIn(Fixtures), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.file))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return testing_support::testName(info.param.file);
 });
 
 // ---- Parsing again ------------------------------------------------------------------------

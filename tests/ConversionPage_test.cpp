@@ -6,6 +6,7 @@
 
 #include "ContactText.h"
 #include "FakeDialogs.h"
+#include "PageLineLabels.h"
 #include "conversion/Conversion.h"
 #include "conversion/HtmlText.h"
 #include "conversion/Page.h"
@@ -19,36 +20,7 @@ using testing_support::contactFromLines;
 
 namespace {
 
-// The labels of the list layout, in page order, written out here so the page is checked
-// against the layout rather than against the code's own table.
-const std::array<std::string, 28> Labels = {"Display Name: ",
-                                            "Last Name: ",
-                                            "First Name: ",
-                                            "Nickname: ",
-                                            "Birthday: ",
-                                            "Organization: ",
-                                            "Role: ",
-                                            "Title: ",
-                                            "Home Address 1: ",
-                                            "Home Address 2: ",
-                                            "Home State: ",
-                                            "Home City: ",
-                                            "Home Country: ",
-                                            "Home Postal: ",
-                                            "Business Address 1: ",
-                                            "Business Address 2: ",
-                                            "Business State: ",
-                                            "Business City: ",
-                                            "Business Country: ",
-                                            "Business Postal: ",
-                                            "Home Phones: ",
-                                            "Home Fax: ",
-                                            "Business Phones: ",
-                                            "Business Fax: ",
-                                            "Mobile No: ",
-                                            "Pager: ",
-                                            "Email(s): ",
-                                            "Website(s): "};
+const auto& Labels = testing_support::PageLineLabels;
 
 // The block of a contact with every field empty, holding the given lines (numbered from 1).
 std::string emptyBlock(const std::vector<int>& lines) {

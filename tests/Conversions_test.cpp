@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "ConversionHarness.h"
+#include "RunTempPath.h"
 #include "Sandbox.h"
 #include "conversion/Conversion.h"
 #include "conversion/Page.h"
-#include "platform/TempFolder.h"
 
 using namespace cardpress;
 
 namespace fs = std::filesystem;
 using testing_support::ConversionHarness;
+using testing_support::privatePath;
 using testing_support::readFileBytes;
 
 namespace {
@@ -23,10 +24,6 @@ const std::string AnnCard = "contact-ann-lee-2.1-jpeg-photo.vcf";
 const std::string BoCard = "contact-bo-chen-3.0-grouped-photo.vcf";
 const std::string MarkupCard = "contact-markup-in-values.vcf";
 const std::string EmptyCard = "contact-empty-card.vcf";
-
-std::string privatePath(const std::string& name) {
-    return cardpress::runTempFolder() + "/" + name;
-}
 
 // A page's opening, titled as the PDF will be.
 std::string prologue(const std::string& title) {

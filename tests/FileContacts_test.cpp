@@ -9,26 +9,23 @@
 #include "ConversionHarness.h"
 #include "FakeDialogs.h"
 #include "PdfProbe.h"
+#include "RunTempPath.h"
 #include "Sandbox.h"
 #include "conversion/ContactFields.h"
 #include "conversion/Conversion.h"
 #include "platform/ErrorReport.h"
-#include "platform/TempFolder.h"
 
 using namespace cardpress;
 
 namespace fs = std::filesystem;
 using testing_support::ConversionHarness;
+using testing_support::privatePath;
 using Paths = std::vector<std::string>;
 
 // Files of several contacts, and files of none, through the three conversions with the
 // recording browser control.
 
 namespace {
-
-std::string privatePath(const std::string& name) {
-    return cardpress::runTempFolder() + "/" + name;
-}
 
 std::string imageLine(const std::string& photoPath) {
     return "<img style='width:100px;height:100px' src='file://" + photoPath + "'><br>";

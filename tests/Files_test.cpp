@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "Sandbox.h"
+#include "TestName.h"
 #include "core/AppError.h"
 
 #include <QDir>
@@ -244,12 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteErrorCase{"a folder in the file's place",
                                    [](const std::string& dir) { return dir; },
                                    ErrorNumber::PathFileAccessError, "Path/File access error: "}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        std::replace(name.begin(), name.end(), '\'', '_');
-        return name;
-    });
+    [](const auto& info) { return testing_support::testName(info.param.name); });
 
 TEST(WriteTextFile, AReadOnlyFileRaisesPermissionDenied) {
     if (runningAsRoot())

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 
 #include "FakeDialogs.h"
 #include "FakePrinters.h"
+#include "PageLineLabels.h"
 #include "PdfInfo.h"
 #include "PdfProbe.h"
 #include "PdfWords.h"
@@ -34,6 +34,7 @@ using namespace cardpress;
 using testing_support::FakeDialogs;
 using testing_support::FakePrinters;
 using testing_support::hasWord;
+using testing_support::PageLineLabels;
 using testing_support::wordsOf;
 
 namespace fs = std::filesystem;
@@ -192,14 +193,6 @@ TEST_F(PageLoaderTest, WrapsLongLinesAtBlanksAndBreaksOnlyWordsWiderThanALine) {
     EXPECT_EQ(joined, url);
 }
 
-// The text as a reader gets it from the PDF, less the marks poppler puts around
-// right-to-left runs.
-std::string readBack(const std::string& pdf) {
-    QString text = QString::fromStdString(testing_support::pdfText(pdf));
-    text.remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e]")));
-    return text.toStdString();
-}
-
 struct ScriptCase {
     const char* script;
     const char* name;
@@ -219,7 +212,7 @@ TEST_P(PrintsTheScript, WithRealGlyphsAndGivesItsTextBack) {
         printPage("<html><body>" + crlf + "Display Name: " + name + "<br>" + crlf +
                   "<table><tr><th>Display Name: </th><th>Email(s): </th></tr><tr><td>" + name +
                   "</td><td>a@example.org</td></tr></table></body></html>");
-    const std::string text = readBack(pdf);
+    const std::string text = testing_support::pdfReaderText(pdf);
     EXPECT_TRUE(testing_support::appearInOrder(text, {"Display Name: " + name, name})) << text;
     EXPECT_TRUE(m_dialogs.records().empty());
 }
@@ -316,45 +309,15 @@ TEST_F(PageLoaderAtScale, ALongDocumentKeepsEveryPage) {
     EXPECT_EQ(linesOn(pages).back(), std::to_string(lineCount));
 }
 
-// Column labels as a contact table has them: 28 columns, some of two or three words.
-constexpr const char* ColumnLabels[] = {
-    "Display Name: ",
-    "Last Name: ",
-    "First Name: ",
-    "Nickname: ",
-    "Birthday: ",
-    "Organization: ",
-    "Role: ",
-    "Title: ",
-    "Home Address 1: ",
-    "Home Address 2: ",
-    "Home State: ",
-    "Home City: ",
-    "Home Country: ",
-    "Home Postal: ",
-    "Business Address 1: ",
-    "Business Address 2: ",
-    "Business State: ",
-    "Business City: ",
-    "Business Country: ",
-    "Business Postal: ",
-    "Home Phones: ",
-    "Home Fax: ",
-    "Business Phones: ",
-    "Business Fax: ",
-    "Mobile No: ",
-    "Pager: ",
-    "Email(s): ",
-    "Website(s): ",
-};
-constexpr int ColumnCount = static_cast<int>(std::size(ColumnLabels));
+// A contact table has a column for each of a contact's lines, some labels of two or three words.
+const int ColumnCount = static_cast<int>(PageLineLabels.size());
 
 // A table page with every column, its labels in header cells as the program writes them;
 // the values are "Value<column>x<row>", with addresses in the last two columns.
 std::string tablePage(int rows) {
     std::string html = "<html><body>" + crlf + "<table>" + crlf + "<tr>" + crlf;
-    for (const char* label : ColumnLabels)
-        html += std::string("<th>") + label + "</th>" + crlf;
+    for (const std::string& label : PageLineLabels)
+        html += "<th>" + label + "</th>" + crlf;
     html += "</tr>" + crlf;
     for (int r = 0; r < rows; ++r) {
         html += "<tr>" + crlf;
@@ -415,8 +378,8 @@ TEST_F(PageLoaderTest, ATableWiderThanThePaperIsTurnedAndPrintedInBandsOfLegible
     for (int r = 0; r < 40; ++r)
         for (int c = 0; c < ColumnCount; ++c)
             EXPECT_EQ((seen[{c, r}]), c == 0 ? bands : 1) << "Value" << c << "x" << r;
-    for (const char* label : ColumnLabels) {
-        const std::string firstWord = std::string(label).substr(0, std::string(label).find(' '));
+    for (const std::string& label : PageLineLabels) {
+        const std::string firstWord = label.substr(0, label.find(' '));
         EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const auto& page) {
             return page.has(firstWord);
         })) << label;

@@ -29,13 +29,30 @@ const ShaperCase shaperCases[] = {
     {"a combining accent", "Rene\u0301 Ce\u0301sar"},
 };
 
+// The pages' serif font at a size in pixels.
+QFont serifFont(int pixels) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A small image for a shaper to measure on, made before the shaper that holds it.
+struct SmallImage {
+    QImage device{10, 10, QImage::Format_RGB32};
+};
+
+// A shaper of the serif font at a size in pixels, measuring on a small image.
+class SerifShaper : private SmallImage, public cardpress::PageTextShaper {
+public:
+    explicit SerifShaper(int pixels) : PageTextShaper(serifFont(pixels), &device) {}
+};
+
 class PageTextShaperTest : public ::testing::TestWithParam<ShaperCase> {
 protected:
     PageTextShaperTest() : m_device(10, 10, QImage::Format_RGB32), m_shaper(font(), &m_device) {}
 
     static QFont font() {
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPixelSize(200);
+        QFont font = serifFont(200);
         font.setHintingPreference(QFont::PreferNoHinting);
         return font;
     }
@@ -68,10 +85,7 @@ TEST_P(PageTextShaperTest, BreaksOnlyBetweenWordsAtItsNarrowestWidth) {
 INSTANTIATE_TEST_SUITE_P(Texts, PageTextShaperTest, ::testing::ValuesIn(shaperCases));
 
 TEST(PageTextShaper, BreaksAWordWiderThanALineWhereTheLineIsFull) {
-    QImage device(10, 10, QImage::Format_RGB32);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(200);
-    cardpress::PageTextShaper shaper(font, &device);
+    SerifShaper shaper(200);
     const QString word(40, u'x');
     const qreal width = shaper.measure(word).maximum / 4;
     const auto lines = shaper.wrap(QStringLiteral("a ") + word + QStringLiteral(" b"), width);
@@ -116,10 +130,7 @@ const BreakCase breakCases[] = {
 INSTANTIATE_TEST_SUITE_P(Words, NaturalBreaks, ::testing::ValuesIn(breakCases));
 
 TEST(PageTextShaper, BreaksAnAddressTooWideForALineAtItsNaturalBreaks) {
-    QImage device(10, 10, QImage::Format_RGB32);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(100);
-    cardpress::PageTextShaper shaper(font, &device);
+    SerifShaper shaper(100);
     const QString address = QStringLiteral("anna.lee@example-corporation.org");
     const qreal width = shaper.measure(QStringLiteral("anna.lee@example-co")).maximum;
     const auto lines = shaper.wrap(address, width);
@@ -135,10 +146,7 @@ TEST(PageTextShaper, BreaksAnAddressTooWideForALineAtItsNaturalBreaks) {
 }
 
 TEST(PageTextShaper, NotesTheCharactersNoInstalledFontHas) {
-    QImage device(10, 10, QImage::Format_RGB32);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(20);
-    cardpress::PageTextShaper shaper(font, &device);
+    SerifShaper shaper(20);
     shaper.wrap(QStringLiteral("Zo\u00eb \u0939\u093f\u0928\u094d\u0926\u0940 \u65e5\u672c"), 1000);
     EXPECT_TRUE(shaper.missingCharacters().empty());
     shaper.wrap(QStringLiteral("a\ue000b \ue001 \u0378"), 1000);

@@ -12,6 +12,7 @@
 #include "PdfProbe.h"
 #include "PopplerTool.h"
 #include "Sandbox.h"
+#include "TextLines.h"
 #include "browser/DocumentPageLoader.h"
 #include "conversion/Conversion.h"
 
@@ -40,10 +41,7 @@ const std::vector<std::string> Corpus = {
 
 // page, num, type, width, height, color, comp, bpc, enc, interp; then x-ppi and y-ppi.
 std::string imageRow(const std::string& row) {
-    std::istringstream fields(row);
-    std::vector<std::string> words;
-    for (std::string word; fields >> word;)
-        words.push_back(word);
+    const std::vector<std::string> words = testing_support::wordsOf(row);
     if (words.size() < 14)
         return row;
     std::string kept;

@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -34,6 +33,7 @@ namespace fs = std::filesystem;
 using testing_support::ConversionHarness;
 using testing_support::hasWord;
 using testing_support::PdfPageWords;
+using testing_support::pdfReaderText;
 using testing_support::PdfWord;
 using testing_support::wordsOf;
 
@@ -43,14 +43,6 @@ namespace {
 // 7.75 points high; at the list's 12 points it is 13.3.
 constexpr double smallestTextBox = 7.7;
 constexpr double listTextBox = 12 * 1.107;
-
-// The text as a reader gets it from the PDF, less the marks poppler puts around runs of
-// right-to-left text.
-std::string readBack(const std::string& pdf) {
-    QString text = QString::fromStdString(testing_support::pdfText(pdf));
-    text.remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e]")));
-    return text.toStdString();
-}
 
 // The words of the page above its foot, where the page number stands.
 std::vector<PdfWord> bodyWords(const PdfPageWords& page) {
@@ -76,7 +68,7 @@ void expectPageNumbers(const std::vector<PdfPageWords>& pages) {
 
 // Each e-mail address is one word of the text: none is broken or lost.
 void expectWholeAddresses(const std::string& pdf, const std::vector<std::string>& emails) {
-    const std::vector<std::string> words = wordsOf(readBack(pdf));
+    const std::vector<std::string> words = wordsOf(pdfReaderText(pdf));
     for (const std::string& email : emails)
         EXPECT_TRUE(hasWord(words, email) || hasWord(words, email + ";")) << email;
 }
@@ -318,7 +310,7 @@ TEST_F(PrintedPages, EachSampleContactHasAPdfTitledWithItsName) {
     std::size_t pdfs = 0;
     for (const auto& entry : fs::directory_iterator(h.outDir)) {
         const std::string pdf = entry.path().string();
-        const std::string text = readBack(pdf);
+        const std::string text = pdfReaderText(pdf);
         const std::size_t label = text.find("Display Name: ");
         ASSERT_NE(label, std::string::npos) << pdf;
         const std::size_t start = label + std::string("Display Name: ").size();
@@ -367,7 +359,7 @@ TEST_P(ACardInTheScript, ComesBackFromThePdfUnchanged) {
     conversion::convertEachContact(h.context, addScriptCard(GetParam().script));
     const std::string pdf = h.outDir + "/" + name + ".pdf";
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = readBack(pdf);
+    const std::string text = pdfReaderText(pdf);
     EXPECT_NE(text.find("Display Name: " + name), std::string::npos) << text;
     expectTitledByTheProgram(pdf, name);
     EXPECT_TRUE(h.dialogs.records().empty());
@@ -380,7 +372,7 @@ TEST_F(PrintedPages, EveryScriptInOneTableComesBackUnchanged) {
         h.list(addScriptCard(c.script));
     h.view.chooseManyToOne(true);
     conversion::convertToTable(h.context, "");
-    const std::string text = readBack(contactsPdf());
+    const std::string text = pdfReaderText(contactsPdf());
     for (const ScriptCase& c : scriptCases)
         EXPECT_NE(text.find(c.name), std::string::npos) << c.script << "\n" << text;
     EXPECT_TRUE(h.dialogs.records().empty());

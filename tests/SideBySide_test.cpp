@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PdfProbe.h"
+#include "ProgramEnvironment.h"
 #include "Sandbox.h"
 #include "TextLines.h"
 #include "platform/RegistryStore.h"
@@ -40,15 +41,11 @@ struct Finished {
 // configuration folder, one temporary folder.
 class SideBySide : public ::testing::Test {
 protected:
-    SideBySide() : dir(testing_support::makeTempDir("side")), config(dir + "/config") {
+    SideBySide()
+        : dir(testing_support::makeTempDir("side")), config(dir + "/config"),
+          environment(testing_support::programEnvironment(dir)) {
         fs::create_directories(config + "/Quarnel");
-        fs::create_directories(dir + "/runtime");
-        fs::permissions(dir + "/runtime", fs::perms::owner_all);
         fs::create_directories(dir + "/temp");
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir + "/runtime"));
         environment.insert("TMPDIR", QString::fromStdString(dir + "/temp"));
     }
 
@@ -77,7 +74,7 @@ protected:
     }
 
     const std::string dir, config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
 };
 
 // A one-colour picture, so that a PDF shows whose photo it holds.

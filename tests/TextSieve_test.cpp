@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestName.h"
+
 using namespace cardpress;
 
 namespace {
@@ -32,13 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         SieveCase{"a name with punctuation", "Ann O'Lee-Smith, Jr.", "Ann O'Lee-Smith, Jr."},
         SieveCase{"characters of three and four bytes", "Jos\xE2\x82\xAC\xF0\x9F\x98\x80X", "JosX"},
         SieveCase{"a stray byte", "a\xA9z", "az"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const auto& info) { return testing_support::testName(info.param.name); });
 
 class KeepFileNameCharactersCases : public testing::TestWithParam<SieveCase> {};
 
@@ -66,13 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         SieveCase{"no-break and ideographic blanks at the ends",
                   "\xC2\xA0\xE3\x80\x80x\xE3\x80\x80y\xE2\x80\x83", "x\xE3\x80\x80y"},
         SieveCase{"nothing but blanks and dots", " .. . ", ""}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const auto& info) { return testing_support::testName(info.param.name); });
 
 TEST(StringSieve, DropsTheSetWhenKeepIsFalse) {
     EXPECT_EQ(conversion::StringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");

@@ -3,7 +3,6 @@
 #include "platform/VcfFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory_resource>
@@ -14,6 +13,7 @@
 
 #include "RecordFields.h"
 #include "Sandbox.h"
+#include "TestName.h"
 #include "core/AppError.h"
 
 using namespace cardpress;
@@ -395,10 +395,7 @@ const ExportCase Exports[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ExportTest, ::testing::ValuesIn(Exports), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.file))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return testing_support::testName(info.param.file);
 });
 
 } // namespace

@@ -11,9 +11,8 @@
 
 #include "Corpus.h"
 #include "ExportFile.h"
-#include "FakeDesktop.h"
 #include "FakeDialogs.h"
-#include "FakePrinters.h"
+#include "FakeServices.h"
 #include "TimedPageLoader.h"
 #include "browser/DocumentPageLoader.h"
 #include "conversion/Conversion.h"
@@ -23,10 +22,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileMemory.h"
 #include "platform/Printers.h"
-#include "platform/RegistryStore.h"
 #include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/TextCodecs.h"
 #include "platform/VcfFile.h"
 
 namespace cardpress {
@@ -104,37 +100,26 @@ double medianParse(const std::vector<std::string>& files, int passes) {
 }
 
 // The services of one run: the real browser control and PDF writer, timed; a printer list of
-// the PDF writer alone, dialogs that record instead of showing, and the real clock, so any
-// pause after a print is paid in full and shows in the figures.
-struct Run {
+// the PDF writer alone, dialogs that record instead of showing, the program's file memory and
+// the real clock, so any pause after a print is paid in full and shows in the figures.
+struct Run : testing_support::FakeServices {
     Run(const std::string& folder, std::vector<std::string> rows)
-        : registry(folder + "/registry.ini"),
+        : FakeServices(folder),
           document(cardpress::makeDocumentPageLoader(printers, registry, dialogs)),
-          timed(*document) {
+          timed(*document),
+          services(
+              servicesWith(timed, {.clock = &realClock, .fileMemory = &cardpress::fileMemory()})) {
+        printers.setInstalled({cardpress::PdfPrinterName});
+        printers.presetDefault(cardpress::PdfPrinterName);
         fs::create_directories(folder + "/out");
         view.chooseFolder(folder + "/out");
         view.rows = std::move(rows);
     }
 
-    cardpress::RegistryStore registry;
-    testing_support::FakePrinters printers{{cardpress::PdfPrinterName}, cardpress::PdfPrinterName};
-    testing_support::FakeDialogs dialogs;
-    cardpress::SystemClock clock;
-    cardpress::MemorySettings settings;
-    testing_support::FakeShell shell;
-    testing_support::FakeCursorPosition cursorPosition;
+    cardpress::SystemClock realClock;
     std::unique_ptr<cardpress::PageLoader> document;
     TimedPageLoader timed;
-    cardpress::Services services{.dialogs = dialogs,
-                                 .settings = settings,
-                                 .printers = printers,
-                                 .registry = registry,
-                                 .shell = shell,
-                                 .cursorPosition = cursorPosition,
-                                 .clock = clock,
-                                 .browser = timed,
-                                 .fileMemory = cardpress::fileMemory(),
-                                 .charsets = cardpress::textCodecs()};
+    cardpress::Services services;
     conversion::PlainRunView view;
     conversion::ConversionContext context{.view = view, .services = services};
 };

@@ -20,21 +20,18 @@ std::vector<std::string> RecordingSettings::writesOf(const std::string& key) con
 FakeServices::FakeServices(std::string folder)
     : dir(std::move(folder)), registry(dir + "/registry.ini") {}
 
-cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser) {
-    return servicesWith(browser, clock);
-}
-
 cardpress::Services FakeServices::servicesWith(cardpress::PageLoader& browser,
-                                               cardpress::Clock& runClock) {
-    return {.dialogs = dialogs,
+                                               const ServiceReplacements& replacements) {
+    return {.dialogs = replacements.dialogs ? *replacements.dialogs : dialogs,
             .settings = settings,
             .printers = printers,
             .registry = registry,
             .shell = shell,
             .cursorPosition = cursorPosition,
-            .clock = runClock,
+            .clock = replacements.clock ? *replacements.clock : clock,
             .browser = browser,
-            .fileMemory = *std::pmr::new_delete_resource(),
+            .fileMemory = replacements.fileMemory ? *replacements.fileMemory
+                                                  : *std::pmr::new_delete_resource(),
             .charsets = cardpress::textCodecs()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,16 +30,23 @@ private:
     std::vector<std::pair<std::string, std::string>> m_writes;
 };
 
+// What a run uses in place of a fake: a batch's own dialogs, a benchmark's real clock and the
+// program's own file memory. What is left empty stays the fake.
+struct ServiceReplacements {
+    cardpress::Dialogs* dialogs = nullptr;
+    cardpress::Clock* clock = nullptr;
+    std::pmr::memory_resource* fileMemory = nullptr;
+};
+
 // The fakes of every service, for a test or a benchmark working in a folder of its own:
 // dialogs that record, settings in memory, printers with the PDF writer installed, the
 // registry store in the folder, a shell and cursor position that record, a clock that steps.
 struct FakeServices {
     explicit FakeServices(std::string folder);
 
-    // The bundle over these fakes, with the browser control given.
-    cardpress::Services servicesWith(cardpress::PageLoader& browser);
-    // The same with another clock (a benchmark's real one).
-    cardpress::Services servicesWith(cardpress::PageLoader& browser, cardpress::Clock& runClock);
+    // The bundle over these fakes, with the browser control given and the replacements made.
+    cardpress::Services servicesWith(cardpress::PageLoader& browser,
+                                     const ServiceReplacements& replacements = {});
 
     std::string dir;
     FakeDialogs dialogs;

@@ -1,6 +1,7 @@
 #include "PdfInfo.h"
 
 #include "PopplerTool.h"
+#include "TextLines.h"
 
 #include <QStringList>
 
@@ -43,10 +44,7 @@ std::vector<PdfFont> pdfFonts(const std::string& pdfPath) {
     for (const std::string& row :
          listingRows(popplerOutput("pdffonts", {QString::fromStdString(pdfPath)}))) {
         // name type... encoding emb sub uni object ID: read from the end, as the type has blanks
-        std::istringstream fields(row);
-        std::vector<std::string> words;
-        for (std::string word; fields >> word;)
-            words.push_back(word);
+        const std::vector<std::string> words = wordsOf(row);
         if (words.size() >= 7)
             fonts.push_back({words.front(), words[words.size() - 5] == "yes"});
     }

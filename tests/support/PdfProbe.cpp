@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -21,6 +22,12 @@ std::string pdfText(const std::string& pdfPath) {
 std::string pdfLayoutText(const std::string& pdfPath) {
     return popplerOutput("pdftotext",
                          {"-layout", "-enc", "UTF-8", QString::fromStdString(pdfPath), "-"});
+}
+
+std::string pdfReaderText(const std::string& pdfPath) {
+    QString text = QString::fromStdString(pdfText(pdfPath));
+    text.remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e]")));
+    return text.toStdString();
 }
 
 std::vector<PdfImage> pdfImages(const std::string& pdfPath) {

@@ -11,6 +11,9 @@ namespace testing_support {
 std::string pdfText(const std::string& pdfPath);
 // The same, keeping the physical layout: a table's rows come out as lines.
 std::string pdfLayoutText(const std::string& pdfPath);
+// The text as a reader gets it from the PDF: pdfText less the marks poppler puts around runs
+// of right-to-left text.
+std::string pdfReaderText(const std::string& pdfPath);
 
 struct PdfImage {
     int width = 0;

@@ -11,7 +11,9 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 #include "platform/ErrorReport.h"
 #include "platform/TempFolder.h"
 

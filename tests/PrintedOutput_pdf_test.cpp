@@ -13,7 +13,9 @@
 #include "PopplerTool.h"
 #include "Sandbox.h"
 #include "browser/DocumentPageLoader.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 
 using namespace cardpress;
 

@@ -53,8 +53,9 @@ public:
 
     // The error reports' source text of the routine.
     virtual const char* location() const = 0;
-    // The routine's statements in the order it runs them: this order numbers them, and the
-    // steps between Progress and Contact run once per listed file.
+    // The routine's statements in the order it runs them: this order numbers them. Those from
+    // Progress through Contact run once per listed file (Contact once per contact of it), and
+    // EndPage and HandOff come last.
     virtual std::span<const PageStatement> statements() const = 0;
     // What opens the layout, written with the page's prologue in StartPage's first statement.
     virtual std::string layoutStart() const = 0;

@@ -22,7 +22,7 @@
 using namespace cardpress;
 
 namespace fs = std::filesystem;
-using BatchConvert::Mode;
+using Mode = conversion::ConversionMode;
 using testing_support::batchRequest;
 using testing_support::linesOf;
 using Lines = std::vector<std::string>;
@@ -99,28 +99,23 @@ TEST_P(BatchConvertModes, WritesThePdfsOfTheModeAndNamesEach) {
     EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BatchConvertModes,
-                         ::testing::Values(ModeCase{"OnePdfPerFileBesideEachOriginal",
-                                                    Mode::OneVcfToOnePdf,
-                                                    false,
-                                                    {"cards/Ann Lee.pdf", "cards/Bo Chen.pdf"}},
-                                           ModeCase{"OnePdfPerFileToTheFolder",
-                                                    Mode::OneVcfToOnePdf,
-                                                    true,
-                                                    {"out/Ann Lee.pdf", "out/Bo Chen.pdf"}},
-                                           ModeCase{"ManyToOneListBesideTheFirstFile",
-                                                    Mode::ManyVcfsToOnePdf,
-                                                    false,
-                                                    {"cards/contacts.pdf"}},
-                                           ModeCase{"ManyToOneTableToTheFolder",
-                                                    Mode::ManyVcfsToTable,
-                                                    true,
-                                                    {"out/contacts.pdf"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BatchConvertModes,
+    ::testing::Values(
+        ModeCase{"OnePdfPerFileBesideEachOriginal",
+                 Mode::EachContact,
+                 false,
+                 {"cards/Ann Lee.pdf", "cards/Bo Chen.pdf"}},
+        ModeCase{"OnePdfPerFileToTheFolder",
+                 Mode::EachContact,
+                 true,
+                 {"out/Ann Lee.pdf", "out/Bo Chen.pdf"}},
+        ModeCase{"ManyToOneListBesideTheFirstFile", Mode::List, false, {"cards/contacts.pdf"}},
+        ModeCase{"ManyToOneTableToTheFolder", Mode::Table, true, {"out/contacts.pdf"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchConvertTest, AFolderGivesAllItsFilesAndTheTickedFiltersApply) {
-    const int status =
-        convert(batchRequest({cards}, Mode::ManyVcfsToOnePdf, out, {false, false, false, true}));
+    const int status = convert(batchRequest({cards}, Mode::List, out, {false, false, false, true}));
     EXPECT_EQ(status, BatchConvert::AllWritten);
     ASSERT_EQ(outLines(), Lines{out + "/contacts.pdf"});
     const std::string text = testing_support::pdfText(out + "/contacts.pdf");
@@ -143,7 +138,7 @@ TEST_F(BatchConvertTest, EachContactOfAFileIsWrittenAndAFileWithoutOneIsNamed) {
     fs::copy_file(testing_support::fixturePath("notes.txt"), notes);
     const std::string team = cards + "/team.vcf";
     fs::copy_file(testing_support::fixturePath("two-cards.vcf"), team);
-    EXPECT_EQ(convert(batchRequest({notes, team}, Mode::OneVcfToOnePdf, out)),
+    EXPECT_EQ(convert(batchRequest({notes, team}, Mode::EachContact, out)),
               BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), (Lines{out + "/Ann Lee.pdf", out + "/Ben Roe.pdf"}));
     EXPECT_EQ(errLines(),
@@ -151,7 +146,7 @@ TEST_F(BatchConvertTest, EachContactOfAFileIsWrittenAndAFileWithoutOneIsNamed) {
 }
 
 TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
-    EXPECT_EQ(convert(batchRequest({ann}, Mode::OneVcfToOnePdf, dir + "/nowhere")),
+    EXPECT_EQ(convert(batchRequest({ann}, Mode::EachContact, dir + "/nowhere")),
               BatchConvert::SomethingReported);
     EXPECT_TRUE(outLines().empty());
     EXPECT_EQ(errLines(), Lines{"cardpress: Folder does not exist. Please select another folder."});
@@ -162,8 +157,7 @@ TEST_F(BatchConvertTest, AMissingOutputFolderStopsTheRunAsTheWindowDoes) {
 // the PDF takes the next free name, said in one line that does not change the status.
 TEST_F(BatchConvertTest, AFolderInAPdfsPlaceStaysAndThePdfTakesTheNextFreeName) {
     fs::create_directories(out + "/Ann Lee.pdf/kept");
-    EXPECT_EQ(convert(batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out)),
-              BatchConvert::AllWritten);
+    EXPECT_EQ(convert(batchRequest({ann, bo}, Mode::EachContact, out)), BatchConvert::AllWritten);
     EXPECT_EQ(outLines(), (Lines{out + "/Ann Lee (2).pdf", out + "/Bo Chen.pdf"}));
     EXPECT_EQ(errLines(),
               (Lines{"cardpress: " + out +
@@ -185,7 +179,7 @@ TEST_F(BatchConvertTest, ARefusedPrivateFolderPrintsNothingAndKeepsTheUsersPdf) 
     fs::create_directory_symlink(testing_support::makeTempDir("elsewhere"), folder);
     const std::string savedTmp = std::getenv("TMPDIR");
     setenv("TMPDIR", tmp.c_str(), 1);
-    const int status = convert(batchRequest({ann}, Mode::OneVcfToOnePdf, out));
+    const int status = convert(batchRequest({ann}, Mode::EachContact, out));
     setenv("TMPDIR", savedTmp.c_str(), 1);
 
     EXPECT_EQ(status, BatchConvert::SomethingReported);
@@ -201,7 +195,7 @@ TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser writes into any folder";
     fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
-    const int status = convert(batchRequest({ann}, Mode::OneVcfToOnePdf, out));
+    const int status = convert(batchRequest({ann}, Mode::EachContact, out));
     fs::permissions(out, fs::perms::owner_all);
     EXPECT_EQ(status, BatchConvert::SomethingReported);
     EXPECT_TRUE(outLines().empty());
@@ -214,8 +208,7 @@ TEST_F(BatchConvertTest, AnUnwritableOutputFolderGivesNoPdfAndStatusOne) {
 TEST_F(BatchConvertTest, APhotoThatCannotBeDecodedIsReportedWithTheFileItIsIn) {
     const std::string iris = cards + "/iris.vcf";
     fs::copy_file(testing_support::fixturePath("broken-photo.vcf"), iris);
-    EXPECT_EQ(convert(batchRequest({ann, iris}, Mode::ManyVcfsToOnePdf, out)),
-              BatchConvert::SomethingReported);
+    EXPECT_EQ(convert(batchRequest({ann, iris}, Mode::List, out)), BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), Lines{out + "/contacts.pdf"});
     const Lines err = errLines();
     ASSERT_EQ(err.size(), 2u) << stderrText.str();
@@ -228,7 +221,7 @@ TEST_F(BatchConvertTest, APhotoThatCannotBeDecodedIsReportedWithTheFileItIsIn) {
 TEST_F(BatchConvertTest, APhotoThatIsNoPictureIsOneReportNamingThePdf) {
     const std::string una = cards + "/una.vcf";
     fs::copy_file(testing_support::fixturePath("photo-not-a-picture.vcf"), una);
-    EXPECT_EQ(convert(batchRequest({una}, Mode::OneVcfToOnePdf, out)),
+    EXPECT_EQ(convert(batchRequest({una}, Mode::EachContact, out)),
               BatchConvert::SomethingReported);
     const std::string pdf = out + "/Una Known.pdf";
     EXPECT_EQ(outLines(), Lines{pdf});
@@ -251,7 +244,7 @@ TEST_F(BatchConvertTest, QuietLeavesOutProgressAndDoneButNotReports) {
 }
 
 TEST_F(BatchConvertTest, OpenShowsEachPdfWrittenWithTheViewerAfterTheRun) {
-    BatchConvert::Request request = batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out);
+    BatchConvert::Request request = batchRequest({ann, bo}, Mode::EachContact, out);
     request.openPdfs = true;
     EXPECT_EQ(convert(request), BatchConvert::AllWritten);
     EXPECT_EQ(shell.opened(), (Lines{out + "/Ann Lee.pdf", out + "/Bo Chen.pdf"}));
@@ -260,7 +253,7 @@ TEST_F(BatchConvertTest, OpenShowsEachPdfWrittenWithTheViewerAfterTheRun) {
 
 TEST_F(BatchConvertTest, OpenOnADesktopWithoutAViewerIsReported) {
     shell.setHasHandler(false);
-    BatchConvert::Request request = batchRequest({ann}, Mode::ManyVcfsToTable, out);
+    BatchConvert::Request request = batchRequest({ann}, Mode::Table, out);
     request.openPdfs = true;
     EXPECT_EQ(convert(request), BatchConvert::SomethingReported);
     EXPECT_EQ(outLines(), Lines{out + "/contacts.pdf"});
@@ -273,7 +266,7 @@ TEST_F(BatchConvertTest, OpenOnADesktopWithoutAViewerIsReported) {
 // The signal comes once the first PDF is listed, while the run is still going: that file is
 // the last, the user's printer comes back, nothing is opened, and the status is the signal's.
 TEST_F(BatchConvertTest, AStopSignalEndsTheRunAfterTheFileAtHand) {
-    BatchConvert::Request request = batchRequest({ann, bo}, Mode::OneVcfToOnePdf, out);
+    BatchConvert::Request request = batchRequest({ann, bo}, Mode::EachContact, out);
     request.openPdfs = true;
     showProgress = true;
     const auto termAfterFirstPdf = [this] {

@@ -14,7 +14,7 @@
 using namespace cardpress;
 
 using BatchConvert::FieldChoice;
-using BatchConvert::Mode;
+using Mode = conversion::ConversionMode;
 using cardpress::Paper;
 using CommandLine::Action;
 using testing_support::batchRequest;
@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"OptionsInEitherSpellingAndOrder",
                  {"/a.vcf", "--out=out", "--mode", "table", "--only", "emails,names", "--convert",
                   "/b.vcf"},
-                 convert(batchRequest({"/a.vcf", "/b.vcf"}, Mode::ManyVcfsToTable, full("out"),
+                 convert(batchRequest({"/a.vcf", "/b.vcf"}, Mode::Table, full("out"),
                                       FieldChoice{true, false, false, true}))},
         GoodCase{"ManyAndAllFilters",
                  {"--convert", "--mode=many", "--only=names,addresses,phones,emails", "/a.vcf"},
-                 convert(batchRequest({"/a.vcf"}, Mode::ManyVcfsToOnePdf, std::nullopt,
+                 convert(batchRequest({"/a.vcf"}, Mode::List, std::nullopt,
                                       FieldChoice{true, true, true, true}))},
         GoodCase{"PaperOpenAndQuiet",
                  {"--convert", "--paper", "letter", "--open", "--quiet", "/a.vcf"},

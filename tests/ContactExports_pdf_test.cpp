@@ -11,7 +11,9 @@
 #include "Sandbox.h"
 #include "TestName.h"
 #include "browser/DocumentPageLoader.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 
 using namespace cardpress;
 

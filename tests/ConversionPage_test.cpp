@@ -7,7 +7,8 @@
 #include "ContactText.h"
 #include "FakeDialogs.h"
 #include "PageLineLabels.h"
-#include "conversion/Conversion.h"
+#include "conversion/ContactBlock.h"
+#include "conversion/ContactFields.h"
 #include "conversion/HtmlText.h"
 #include "conversion/Page.h"
 #include "conversion/TableLayout.h"
@@ -207,7 +208,11 @@ TEST(Steps, FailingStatementIsReportedUnderTheCallersLabelAndTheNextRuns) {
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0], "Invalid procedure call or argument\r\n"
                                   "in Cardpress2021/08/31.modVCF.ConvertVCFToOnePDF at line 126");
-    EXPECT_EQ(block.from(2).label(1), 126);
+    // A piece that numbers its statements from one of the caller's reports under the same line.
+    block.from(2).run(1,
+                      [&] { throw AppError(5, "Invalid procedure call or argument", "clsVCF"); });
+    ASSERT_EQ(dialogs.texts().size(), 2u);
+    EXPECT_EQ(dialogs.texts()[1], dialogs.texts()[0]);
 }
 
 TEST(Steps, WithoutTrapAnErrorPassesToTheCaller) {

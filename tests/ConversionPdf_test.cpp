@@ -8,7 +8,9 @@
 #include "PdfProbe.h"
 #include "Sandbox.h"
 #include "browser/DocumentPageLoader.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 
 using namespace cardpress;
 

@@ -7,6 +7,7 @@
 #include "RecordingPageLoader.h"
 #include "Sandbox.h"
 #include "conversion/ConversionRun.h"
+#include "conversion/ListProgress.h"
 #include "conversion/PlainRunView.h"
 #include "core/AppError.h"
 #include "platform/RegistryStore.h"
@@ -32,10 +33,12 @@ protected:
         : FakeServices(testing_support::makeTempDir("run")), browser(registry, printers),
           services(servicesWith(browser)), run(services, recordingRoutines()) {
         view.folder = dir;
-        view.tableCheck = 1;
-        // One log of everything the run shows.
-        view.onProgressValue = [this](double percent) {
-            log.push_back("value " + number(percent));
+        // One log of everything the run shows; the file at hand as the window's bar shows it.
+        view.onFileProgress = [this](int row, int rowCount) {
+            log.push_back("value " + number(conversion::progressPercent(row, rowCount)));
+        };
+        view.onProgressCleared = [this] {
+            log.push_back("value " + number(0.0));
         };
         view.onProgressText = [this](const std::string& text) {
             log.push_back("text " + text);
@@ -149,10 +152,9 @@ TEST_F(ConversionRunTest, RowsAddedDuringTheRunLowerTheShareButAreNotConverted) 
 
 TEST_F(ConversionRunTest, ManyToOneCallsOneRoutineOnceWithoutProcessingText) {
     view.rows = {"/c/a.vcf", "/c/b.vcf"};
-    view.oneFilePerPdf = false;
-    view.manyToOnePdf = true;
+    view.mode = conversion::ConversionMode::Table;
     run.start(view);
-    view.tableCheck = 0;
+    view.mode = conversion::ConversionMode::List;
     run.start(view);
     EXPECT_EQ(log, (Log{"wait", "table()", "arrow", "value 0.00", "text Progress Bar", "wait",
                         "onePdf()", "arrow", "value 0.00", "text Progress Bar"}));
@@ -160,7 +162,7 @@ TEST_F(ConversionRunTest, ManyToOneCallsOneRoutineOnceWithoutProcessingText) {
 
 TEST_F(ConversionRunTest, WithNeitherModeNothingIsConvertedButTheRunIsDone) {
     view.rows = {"/c/a.vcf"};
-    view.oneFilePerPdf = false;
+    view.mode = conversion::ConversionMode::None;
     EXPECT_EQ(run.start(view).outcome, conversion::RunOutcome::Finished);
     EXPECT_EQ(log, (Log{"wait", "arrow", "value 0.00", "text Progress Bar"}));
     EXPECT_EQ(dialogs.texts(), Log{"Done."});

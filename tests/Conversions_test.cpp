@@ -8,8 +8,13 @@
 #include "ConversionHarness.h"
 #include "RunTempPath.h"
 #include "Sandbox.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 #include "conversion/Page.h"
+#include "platform/Printers.h"
+#include "platform/RegistryStore.h"
+#include "platform/TempFolder.h"
 
 using namespace cardpress;
 
@@ -74,8 +79,6 @@ std::size_t occurrences(const std::string& text, const std::string& piece) {
         ++count;
     return count;
 }
-
-} // namespace
 
 // ---- One VCF to one PDF ----
 
@@ -325,3 +328,49 @@ TEST(ConvertToTable, SaveBesideOriginalUsesTheFirstListedFilesFolder) {
     conversion::convertToTable(h.context, "");
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.dir + "/first/contacts.pdf"}));
 }
+
+// ---- Both layouts of the page of all contacts ----
+
+struct OnePageRoutineCase {
+    const char* name;
+    void (*convert)(conversion::ConversionContext&, const std::string&);
+    const char* location;
+    // The lines the error reports name: reading a file, and writing the printer's orders.
+    int readFileLine;
+    int handOffOrdersLine;
+};
+
+void PrintTo(const OnePageRoutineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OnePageRoutine : public ::testing::TestWithParam<OnePageRoutineCase> {};
+
+// Users quote these lines to support: each routine keeps its own numbers.
+TEST_P(OnePageRoutine, ErrorReportsNameTheRoutineAndItsLines) {
+    const OnePageRoutineCase& c = GetParam();
+    ConversionHarness h;
+    h.list(h.addFixture("broken-photo.vcf"));
+    h.list(h.addFixture(BoCard, "in", "bo.vcf"));
+    h.registry.setValue(cardpress::pdfWriterKey(), "OutputFile", h.dir + "/earlier.pdf");
+    fs::permissions(h.registry.filePath(), fs::perms::owner_read);
+    c.convert(h.context, "");
+    ASSERT_EQ(h.dialogs.texts().size(), 2u);
+    const std::string source = std::string("Cardpress2021/08/31.") + c.location + " at line ";
+    EXPECT_NE(h.dialogs.texts()[0].find(source + std::to_string(c.readFileLine)), std::string::npos)
+        << h.dialogs.texts()[0];
+    EXPECT_NE(h.dialogs.texts()[1].find(source + std::to_string(c.handOffOrdersLine)),
+              std::string::npos)
+        << h.dialogs.texts()[1];
+    EXPECT_TRUE(h.recorder.written().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, OnePageRoutine,
+    ::testing::Values(OnePageRoutineCase{"List", conversion::convertToList,
+                                         "modVCF.ConvertVCFToOnePDF", 110, 184},
+                      OnePageRoutineCase{"Table", conversion::convertToTable,
+                                         "modVCF.ConvertVCFToTable", 170, 236}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

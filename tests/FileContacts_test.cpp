@@ -12,7 +12,9 @@
 #include "RunTempPath.h"
 #include "Sandbox.h"
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 #include "platform/ErrorReport.h"
 
 using namespace cardpress;

@@ -164,6 +164,24 @@ TEST_F(MainWindowButtons, NeitherModeSelectedConvertsNothingButIsDone) {
     EXPECT_EQ(other.dialogs.texts(), std::vector<std::string>{"Done."});
 }
 
+// Only a fully ticked table box asks for the table: a greyed one, restored from the stored
+// value 2, converts as a list.
+TEST_F(MainWindowButtons, AGreyedTableBoxConvertsAsAList) {
+    WindowHarness other;
+    other.settings.write("Option1", "False");
+    other.settings.write("Option2", "True");
+    other.settings.write("Check1", "2");
+    other.settings.write("Text1", other.outDir);
+    other.open();
+    ASSERT_EQ(other.control<QCheckBox>("Check1")->checkState(), Qt::PartiallyChecked);
+    other.list({other.addSample(ZoeSample)});
+    other.dialogs.clearRecords();
+    other.click("PushButton2");
+    ASSERT_EQ(other.recorder.navigations().size(), 1u);
+    EXPECT_EQ(other.recorder.lastPage().find("<table>"), std::string::npos);
+    EXPECT_NE(other.recorder.lastPage().find("Display Name: "), std::string::npos);
+}
+
 TEST_F(MainWindowButtons, ClosingDuringARunStopsBeforeTheNextFileAndRestoresThePrinterAfterIt) {
     h.list({h.addSample(ZoeSample), h.addSample(JoseSample), h.addSample(AnnaSample)});
     duringConversion = [&] {

@@ -6,7 +6,9 @@
 
 #include "ConversionHarness.h"
 #include "Sandbox.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertListedFiles.h"
+#include "conversion/PrintPageToPdf.h"
+#include "conversion/Waiting.h"
 #include "platform/ErrorReport.h"
 #include "platform/Printers.h"
 

@@ -14,7 +14,9 @@
 #include "Sandbox.h"
 #include "TextLines.h"
 #include "browser/DocumentPageLoader.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 
 using namespace cardpress;
 

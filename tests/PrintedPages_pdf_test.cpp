@@ -20,7 +20,9 @@
 #include "TextLines.h"
 #include "browser/DocumentPageLoader.h"
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 #include "core/Version.h"
 
 using namespace cardpress;
@@ -231,7 +233,7 @@ struct PrintedPages : ::testing::Test {
 
 TEST_F(PrintedPages, TheSamplesAsATableAreLegibleAndWhole) {
     listSamples();
-    h.view.chooseManyToOne(true);
+    h.view.mode = conversion::ConversionMode::Table;
     conversion::convertToTable(h.context, "");
     expectLegibleTable(contactsPdf());
     expectWholeAddresses(contactsPdf(), sampleEmails);
@@ -241,7 +243,7 @@ TEST_F(PrintedPages, TheSamplesAsATableAreLegibleAndWhole) {
 
 TEST_F(PrintedPages, TwoHundredContactsAsATableAreLegibleAndWhole) {
     const std::vector<std::string> emails = listGenerated();
-    h.view.chooseManyToOne(true);
+    h.view.mode = conversion::ConversionMode::Table;
     conversion::convertToTable(h.context, "");
     expectLegibleTable(contactsPdf());
     expectWholeAddresses(contactsPdf(), emails);
@@ -271,7 +273,7 @@ TEST_F(PrintedPages, TwoHundredContactsAsATableAreLegibleAndWhole) {
 TEST_F(PrintedPages, AFilteredTableStaysAtTheListsSize) {
     listSamples();
     h.view.emails = true;
-    h.view.chooseManyToOne(true);
+    h.view.mode = conversion::ConversionMode::Table;
     conversion::convertToTable(h.context, "");
     const std::vector<PdfPageWords> pages = testing_support::pdfWords(contactsPdf());
     ASSERT_EQ(pages.size(), 1u);
@@ -284,7 +286,7 @@ TEST_F(PrintedPages, AFilteredTableStaysAtTheListsSize) {
 
 TEST_F(PrintedPages, TheSamplesAsAListKeepEachContactOnOnePage) {
     listSamples();
-    h.view.chooseManyToOne(false);
+    h.view.mode = conversion::ConversionMode::List;
     conversion::convertToList(h.context, "");
     expectWholeBlocks(contactsPdf(), sampleContacts);
     expectWholeAddresses(contactsPdf(), sampleEmails);
@@ -296,7 +298,7 @@ TEST_F(PrintedPages, TheSamplesAsAListKeepEachContactOnOnePage) {
 
 TEST_F(PrintedPages, TwoHundredContactsAsAListKeepEachContactOnOnePage) {
     const std::vector<std::string> emails = listGenerated();
-    h.view.chooseManyToOne(false);
+    h.view.mode = conversion::ConversionMode::List;
     conversion::convertToList(h.context, "");
     expectWholeBlocks(contactsPdf(), generatedContacts);
     expectWholeAddresses(contactsPdf(), emails);
@@ -370,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ACardInTheScript, ::testing::ValuesIn(scriptCa
 TEST_F(PrintedPages, EveryScriptInOneTableComesBackUnchanged) {
     for (const ScriptCase& c : scriptCases)
         h.list(addScriptCard(c.script));
-    h.view.chooseManyToOne(true);
+    h.view.mode = conversion::ConversionMode::Table;
     conversion::convertToTable(h.context, "");
     const std::string text = pdfReaderText(contactsPdf());
     for (const ScriptCase& c : scriptCases)

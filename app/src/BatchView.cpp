@@ -4,9 +4,6 @@
 #include "core/Version.h"
 #include "platform/Files.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
 #include <ostream>
 
 namespace cardpress {
@@ -14,15 +11,6 @@ namespace cardpress {
 namespace BatchConvert {
 
 namespace {
-
-// Every mode sets the bar once per file, before that file is converted, and resets it when
-// the run ends; the rows never change during a batch, so the share names the row (1-based).
-std::optional<int> rowAt(const std::vector<std::string>& rows, double percent) {
-    if (percent <= 0.0 || rows.empty())
-        return std::nullopt;
-    const int count = static_cast<int>(rows.size());
-    return std::clamp(static_cast<int>(std::lround(percent * count / 100.0)), 1, count);
-}
 
 const std::string& rowPath(const std::vector<std::string>& rows, int row) {
     return rows[static_cast<std::size_t>(row - 1)];
@@ -47,17 +35,21 @@ void setUpBatchView(conversion::PlainRunView& view, const Request& request,
         view.chooseFolder(*request.outFolder);
     else
         view.chooseOriginalFolders();
-    if (request.mode != Mode::OneVcfToOnePdf)
-        view.chooseManyToOne(request.mode == Mode::ManyVcfsToTable);
+    view.mode = request.mode;
     view.rows = std::move(rows);
     view.onAside = [&messages](const std::string& line) {
         messages.note(line);
     };
-    view.onProgressValue = [progress, &messages, &rows = view.rows](double percent) {
-        const std::optional<int> row = rowAt(rows, percent);
-        messages.setSubject(row ? rowPath(rows, *row) : std::string());
-        if (row && progress)
-            writeProgressLine(*progress, rows, *row);
+    // Every mode reports each file before converting it; the rows never change during a batch.
+    view.onFileProgress = [progress, &messages, &rows = view.rows](int row, int /*rowCount*/) {
+        if (row < 1 || row > static_cast<int>(rows.size()))
+            return;
+        messages.setSubject(rowPath(rows, row));
+        if (progress)
+            writeProgressLine(*progress, rows, row);
+    };
+    view.onProgressCleared = [&messages] {
+        messages.setSubject(std::string());
     };
 }
 

@@ -75,13 +75,13 @@ std::string fullPath(const std::string& given) {
     return QDir::toNativeSeparators(QDir::cleanPath(absolute)).toStdString();
 }
 
-BatchConvert::Mode modeNamed(const std::string& value) {
+conversion::ConversionMode modeNamed(const std::string& value) {
     if (value == "one")
-        return BatchConvert::Mode::OneVcfToOnePdf;
+        return conversion::ConversionMode::EachContact;
     if (value == "many")
-        return BatchConvert::Mode::ManyVcfsToOnePdf;
+        return conversion::ConversionMode::List;
     if (value == "table")
-        return BatchConvert::Mode::ManyVcfsToTable;
+        return conversion::ConversionMode::Table;
     refuse("unknown mode \"" + value + "\" (one, many or table)");
 }
 

@@ -1,5 +1,6 @@
+#include "conversion/ContactBlock.h"
+
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
 #include "conversion/HtmlText.h"
 #include "conversion/Page.h"
 

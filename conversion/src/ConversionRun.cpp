@@ -1,6 +1,5 @@
 #include "conversion/ConversionRun.h"
 
-#include "conversion/ListProgress.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
@@ -80,14 +79,23 @@ RunResult ConversionRun::start(RunView& view) {
     const RunTempFiles runTempFiles;
     ConversionContext context{.view = view, .services = m_services, .producedPdfs = {}};
     trap.step(WaitCursorLabel, [&] { view.setBusyCursor(true); });
-    if (view.oneFilePerPdfSelected())
+    switch (view.conversionMode()) {
+    case ConversionMode::EachContact:
         convertEachFile(view, context, trap);
-    else if (view.manyToOnePdfSelected())
-        convertAllToOne(view, context, trap);
+        break;
+    case ConversionMode::List:
+        convertAllToOne(m_routines.list, context, trap);
+        break;
+    case ConversionMode::Table:
+        convertAllToOne(m_routines.table, context, trap);
+        break;
+    case ConversionMode::None:
+        break;
+    }
 
     const bool stopped = view.stopRequested();
     trap.step(DefaultCursorLabel, [&] { view.setBusyCursor(false); });
-    trap.step(ResetValueLabel, [&] { view.setProgressValue(0.0); });
+    trap.step(ResetValueLabel, [&] { view.clearProgress(); });
     trap.step(ResetTextLabel, [&] {
         view.setProgressText(context.lastAside.empty() ? IdleProgressText : context.lastAside);
     });
@@ -128,8 +136,7 @@ void ConversionRun::convertEachFile(RunView& view, ConversionContext& context,
     for (int row = 1; row <= rowsAtStart; ++row) {
         std::string path;
         trap.step(TakePathLabel, [&] { path = view.rowText(row); });
-        trap.step(ProgressValueLabel,
-                  [&] { view.setProgressValue(progressPercent(row, view.rowCount())); });
+        trap.step(ProgressValueLabel, [&] { view.showFileProgress(row, view.rowCount()); });
         trap.step(ProgressTextLabel,
                   [&] { view.setProgressText(ProcessingPrefix + files::fileNameOf(path)); });
         trap.step(PumpLabel, [] { cardpress::pumpEvents(); });
@@ -137,21 +144,16 @@ void ConversionRun::convertEachFile(RunView& view, ConversionContext& context,
             return;
         // Handlers that ran during the pump may have changed the pointer.
         trap.step(WaitCursorAgainLabel, [&] { view.setBusyCursor(true); });
-        trap.step(ConvertFileLabel, [&] { m_routines.fileToPdf(context, path); });
+        trap.step(ConvertFileLabel, [&] { m_routines.eachContact(context, path); });
     }
 }
 
-void ConversionRun::convertAllToOne(RunView& view, ConversionContext& context,
-                                    cardpress::Trap& trap) {
+void ConversionRun::convertAllToOne(const ConversionRoutines::Routine& routine,
+                                    ConversionContext& context, cardpress::Trap& trap) {
     // The routines take the output folder from this path only beside the original files; an
     // empty path makes them use the first listed file's folder.
     const std::string currentFilePath;
-    trap.step(ConvertAllLabel, [&] {
-        if (view.tableCheckValue() == 1)
-            m_routines.manyToTable(context, currentFilePath);
-        else
-            m_routines.manyToOnePdf(context, currentFilePath);
-    });
+    trap.step(ConvertAllLabel, [&] { routine(context, currentFilePath); });
 }
 
 } // namespace conversion

@@ -1,9 +1,12 @@
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ContactBlock.h"
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
+#include "conversion/FieldFilter.h"
 #include "conversion/FileContacts.h"
 #include "conversion/OutputPaths.h"
 #include "conversion/Page.h"
 #include "conversion/PhotoFile.h"
+#include "conversion/PrintPageToPdf.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 

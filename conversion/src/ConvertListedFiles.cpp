@@ -1,4 +1,5 @@
-#include "conversion/Conversion.h"
+#include "conversion/ConvertListedFiles.h"
+
 #include "platform/ErrorReport.h"
 #include "platform/EventPump.h"
 #include "platform/PageLoader.h"

@@ -1,15 +1,12 @@
+#include "conversion/ConvertToList.h"
+
+#include "conversion/ContactBlock.h"
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
-#include "conversion/FileContacts.h"
-#include "conversion/ListProgress.h"
-#include "conversion/OutputPaths.h"
+#include "conversion/OnePageConversion.h"
 #include "conversion/Page.h"
 #include "conversion/PhotoFile.h"
-#include "platform/ErrorReport.h"
-#include "platform/Services.h"
 
-#include <cstddef>
-#include <utility>
+#include <array>
 
 namespace cardpress {
 
@@ -17,62 +14,60 @@ namespace conversion {
 
 namespace {
 
-// Statement labels of the routine, as its error reports name them.
-constexpr int ReadFilterLabel = 100;
-constexpr int StartPageLabel = 102;
-constexpr int ChooseFolderLabel = 104;
-constexpr int PdfPathLabel = 106;
-// Per file:
-constexpr int ProgressLabel = 108;
-constexpr int ReadContactLabel = 110;
-constexpr int HtmlPathLabel = 112;
-constexpr int PhotoLabel = 114;
-constexpr int BlockLabel = PhotoLabel + 2 * PhotoStatementCount;
-constexpr int SeparatorLabel = BlockLabel + 2 * BlockStatementCount;
-// After the files:
-constexpr int EndPageLabel = SeparatorLabel + 2;
-constexpr int HandOffLabel = EndPageLabel + 2;
+// A contact's part: its photo file, its block, the separator.
+constexpr int PhotoStatement = 0;
+constexpr int BlockStatement = PhotoStatement + PhotoStatementCount;
+constexpr int SeparatorStatement = BlockStatement + BlockStatementCount;
+
+// The statements as they run; the page's path is taken anew for each file.
+constexpr std::array<PageStatement, 10> ListStatements = {{
+    {PageStep::ReadFilter},
+    {PageStep::StartPage},
+    {PageStep::ChooseFolder},
+    {PageStep::PdfPath},
+    {PageStep::Progress},
+    {PageStep::ReadFile},
+    {PageStep::PagePath},
+    {PageStep::Contact, SeparatorStatement + 1},
+    {PageStep::EndPage},
+    {PageStep::HandOff},
+}};
+
+// One block per contact, each kept whole on a page, with its photo when the filter writes it.
+class BlockList final : public OnePageLayout {
+public:
+    const char* location() const override { return "modVCF.ConvertVCFToOnePDF"; }
+    std::span<const PageStatement> statements() const override { return ListStatements; }
+    std::string layoutStart() const override { return {}; }
+    std::string header(const FieldFilter& /*filter*/, const Steps& /*steps*/) override {
+        return {};
+    }
+    std::string contactPart(const Contact& contact, const std::string& filePath,
+                            const FieldFilter& started, const FieldFilter& filter,
+                            const Steps& steps) override;
+    std::string_view layoutEnd() const override { return {}; }
+
+private:
+    PagePhotoPaths m_pagePhotos;
+};
+
+std::string BlockList::contactPart(const Contact& contact, const std::string& filePath,
+                                   const FieldFilter& started, const FieldFilter& filter,
+                                   const Steps& steps) {
+    std::string photoPath;
+    if (isPhotoWritten(started))
+        photoPath = writePhotoFile(contact, filePath, m_pagePhotos, steps.from(PhotoStatement));
+    std::string part =
+        keptTogether(contactBlock(contact, filter, photoPath, steps.from(BlockStatement)));
+    steps.run(SeparatorStatement, [&] { part += BlockSeparator; });
+    return part;
+}
 
 } // namespace
 
 void convertToList(ConversionContext& context, const std::string& sourcePath) {
-    cardpress::Trap trap(context.services.dialogs, {.location = "modVCF.ConvertVCFToOnePDF",
-                                                    .form = cardpress::ReportForm::Short});
-    ConversionView& view = context.view;
-    FieldFilter filter;
-    std::string page, folder, htmlPath, pdfPath;
-    PagePhotoPaths pagePhotos;
-
-    trap.step(ReadFilterLabel, [&] { filter = readFieldFilter(view); });
-    trap.step(StartPageLabel, [&] { page = pagePrologue(ManyContactsTitle); });
-    trap.step(ChooseFolderLabel,
-              [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
-    trap.step(PdfPathLabel, [&] { pdfPath = pathInFolder(folder, "contacts.pdf"); });
-    std::size_t contactCount = 0;
-    const int fileCount = view.rowCount();
-    for (int row = 1; row <= fileCount; ++row) {
-        trap.step(ProgressLabel, [&] { showListProgress(view, row); });
-        std::string filePath;
-        trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
-        trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
-        // One block per contact of the file.
-        contactCount += forEachContact(
-            Steps(trap, ReadContactLabel), context.services, filePath, [&](const Contact& contact) {
-                std::string photoPath;
-                if (isPhotoWritten(filter))
-                    photoPath =
-                        writePhotoFile(contact, filePath, pagePhotos, Steps(trap, PhotoLabel));
-                page += keptTogether(contactBlock(contact, filterForNextContact(filter, view),
-                                                  photoPath, Steps(trap, BlockLabel)));
-                trap.step(SeparatorLabel, [&] { page += BlockSeparator; });
-            });
-    }
-    // A run that found no contact leaves an earlier contacts.pdf as it was.
-    if (contactCount == 0)
-        return;
-    pdfPath = claimPdfPath(context, pdfPath);
-    trap.step(EndPageLabel, [&] { page += PageEpilogue; });
-    printPageToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
+    BlockList layout;
+    convertToOnePage(context, sourcePath, layout);
 }
 
 } // namespace conversion

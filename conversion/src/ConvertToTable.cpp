@@ -1,15 +1,11 @@
+#include "conversion/ConvertToTable.h"
+
 #include "conversion/ContactFields.h"
-#include "conversion/Conversion.h"
-#include "conversion/FileContacts.h"
-#include "conversion/ListProgress.h"
-#include "conversion/OutputPaths.h"
+#include "conversion/OnePageConversion.h"
 #include "conversion/Page.h"
 #include "conversion/TableLayout.h"
-#include "platform/ErrorReport.h"
-#include "platform/Services.h"
 
-#include <cstddef>
-#include <utility>
+#include <array>
 
 namespace cardpress {
 
@@ -17,67 +13,56 @@ namespace conversion {
 
 namespace {
 
-// Statement labels of the routine, as its error reports name them.
-constexpr int ReadFilterLabel = 100;
-constexpr int ChooseFolderLabel = 102;
-constexpr int PdfPathLabel = 104;
-constexpr int HtmlPathLabel = 106;
-constexpr int StartTableLabel = 108;
-constexpr int HeaderCellsLabel = 110;
-constexpr int EndHeaderLabel = HeaderCellsLabel + 2 * ContactFieldCount;
-// Per file:
-constexpr int ProgressLabel = EndHeaderLabel + 2;
-constexpr int ReadContactLabel = ProgressLabel + 2;
-constexpr int StartRowLabel = ReadContactLabel + 2;
-constexpr int DataCellsLabel = StartRowLabel + 2;
-constexpr int EndRowLabel = DataCellsLabel + 2 * ContactFieldCount;
-// After the files:
-constexpr int EndPageLabel = EndRowLabel + 2;
-constexpr int HandOffLabel = EndPageLabel + 2;
+// The header row after its start, and a contact's row: one statement per column, then the
+// row's end (a contact's row starts with one more).
+constexpr int HeaderStatementCount = 1 + ContactFieldCount + 1;
+constexpr int RowStatementCount = 1 + ContactFieldCount + 1;
+
+// The statements as they run; the page's path is taken once, before the table starts.
+constexpr std::array<PageStatement, 10> TableStatements = {{
+    {PageStep::ReadFilter},
+    {PageStep::ChooseFolder},
+    {PageStep::PdfPath},
+    {PageStep::PagePath},
+    {PageStep::StartPage, HeaderStatementCount},
+    {PageStep::Progress},
+    {PageStep::ReadFile},
+    {PageStep::Contact, RowStatementCount},
+    {PageStep::EndPage},
+    {PageStep::HandOff},
+}};
+
+// One row per contact under a header row of the columns written.
+class RowTable final : public OnePageLayout {
+public:
+    const char* location() const override { return "modVCF.ConvertVCFToTable"; }
+    std::span<const PageStatement> statements() const override { return TableStatements; }
+    std::string layoutStart() const override {
+        return std::string(TableStart) + std::string(RowStart);
+    }
+    // The header's statements follow the one that started its row.
+    std::string header(const FieldFilter& filter, const Steps& steps) override {
+        std::string cells = tableHeaderCells(filter, steps);
+        steps.run(ContactFieldCount, [&] { cells += RowEnd; });
+        return cells;
+    }
+    std::string contactPart(const Contact& contact, const std::string& /*filePath*/,
+                            const FieldFilter& /*started*/, const FieldFilter& filter,
+                            const Steps& steps) override {
+        std::string row;
+        steps.run(0, [&] { row += RowStart; });
+        row += tableDataCells(contact, filter, steps.from(1));
+        steps.run(1 + ContactFieldCount, [&] { row += RowEnd; });
+        return row;
+    }
+    std::string_view layoutEnd() const override { return TableEnd; }
+};
 
 } // namespace
 
 void convertToTable(ConversionContext& context, const std::string& sourcePath) {
-    cardpress::Trap trap(context.services.dialogs, {.location = "modVCF.ConvertVCFToTable",
-                                                    .form = cardpress::ReportForm::Short});
-    ConversionView& view = context.view;
-    FieldFilter filter;
-    std::string page, folder, htmlPath, pdfPath;
-
-    trap.step(ReadFilterLabel, [&] { filter = readFieldFilter(view); });
-    trap.step(ChooseFolderLabel,
-              [&] { folder = destinationFolder(view, manyToOneSource(view, sourcePath)); });
-    trap.step(PdfPathLabel, [&] { pdfPath = pathInFolder(folder, "contacts.pdf"); });
-    std::size_t contactCount = 0;
-    trap.step(HtmlPathLabel, [&] { htmlPath = intermediatePagePath("contacts.html"); });
-    trap.step(StartTableLabel, [&] {
-        page = pagePrologue(ManyContactsTitle) + std::string(TableStart) + std::string(RowStart);
-    });
-    page += tableHeaderCells(filterForNextContact(filter, view), Steps(trap, HeaderCellsLabel));
-    trap.step(EndHeaderLabel, [&] { page += RowEnd; });
-    const int fileCount = view.rowCount();
-    for (int row = 1; row <= fileCount; ++row) {
-        trap.step(ProgressLabel, [&] { showListProgress(view, row); });
-        std::string filePath;
-        trap.step(ReadContactLabel, [&] { filePath = view.rowText(row); });
-        // One row per contact of the file.
-        contactCount += forEachContact(
-            Steps(trap, ReadContactLabel), context.services, filePath, [&](const Contact& contact) {
-                trap.step(StartRowLabel, [&] { page += RowStart; });
-                page += tableDataCells(contact, filterForNextContact(filter, view),
-                                       Steps(trap, DataCellsLabel));
-                trap.step(EndRowLabel, [&] { page += RowEnd; });
-            });
-    }
-    // A run that found no contact leaves an earlier contacts.pdf as it was.
-    if (contactCount == 0)
-        return;
-    pdfPath = claimPdfPath(context, pdfPath);
-    trap.step(EndPageLabel, [&] {
-        page += TableEnd;
-        page += PageEpilogue;
-    });
-    printPageToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
+    RowTable layout;
+    convertToOnePage(context, sourcePath, layout);
 }
 
 } // namespace conversion

@@ -1,4 +1,4 @@
-#include "conversion/Conversion.h"
+#include "conversion/FieldFilter.h"
 
 namespace cardpress {
 

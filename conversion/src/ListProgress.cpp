@@ -16,7 +16,7 @@ double progressPercent(int row, int rowsNow) {
 
 void showListProgress(ConversionView& view, int row) {
     cardpress::pumpEvents();
-    view.setProgressValue(progressPercent(row, view.rowCount()));
+    view.showFileProgress(row, view.rowCount());
 }
 
 } // namespace conversion

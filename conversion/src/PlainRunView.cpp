@@ -8,9 +8,14 @@ std::string PlainRunView::rowText(int row) const {
     return rows.at(static_cast<std::size_t>(row - 1));
 }
 
-void PlainRunView::setProgressValue(double percent) {
-    if (onProgressValue)
-        onProgressValue(percent);
+void PlainRunView::showFileProgress(int row, int rowCount) {
+    if (onFileProgress)
+        onFileProgress(row, rowCount);
+}
+
+void PlainRunView::clearProgress() {
+    if (onProgressCleared)
+        onProgressCleared();
 }
 
 void PlainRunView::pdfAppeared(const std::string& pdfPath) {
@@ -42,12 +47,6 @@ void PlainRunView::chooseFolder(const std::string& path) {
 void PlainRunView::chooseOriginalFolders() {
     saveToFolder = false;
     saveBesideOriginal = true;
-}
-
-void PlainRunView::chooseManyToOne(bool asTable) {
-    oneFilePerPdf = false;
-    manyToOnePdf = true;
-    tableCheck = asTable ? 1 : 0;
 }
 
 } // namespace conversion

@@ -1,4 +1,6 @@
-#include "conversion/Conversion.h"
+#include "conversion/PrintPageToPdf.h"
+
+#include "conversion/ConvertListedFiles.h"
 #include "conversion/Waiting.h"
 #include "core/AppError.h"
 #include "platform/Desktop.h"

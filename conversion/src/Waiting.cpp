@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "conversion/Conversion.h"
 #include "platform/Desktop.h"
 #include "platform/EventPump.h"
 

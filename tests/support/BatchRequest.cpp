@@ -6,7 +6,7 @@ namespace cardpress {
 
 namespace testing_support {
 
-BatchConvert::Request batchRequest(std::vector<std::string> paths, BatchConvert::Mode mode,
+BatchConvert::Request batchRequest(std::vector<std::string> paths, conversion::ConversionMode mode,
                                    std::optional<std::string> outFolder,
                                    BatchConvert::FieldChoice only) {
     BatchConvert::Request request;

@@ -12,10 +12,11 @@ namespace testing_support {
 
 // A conversion without a window as the command line asks for it. FieldChoice's order: names,
 // addresses, phones, emails.
-BatchConvert::Request batchRequest(std::vector<std::string> paths,
-                                   BatchConvert::Mode mode = BatchConvert::Mode::OneVcfToOnePdf,
-                                   std::optional<std::string> outFolder = std::nullopt,
-                                   BatchConvert::FieldChoice only = {});
+BatchConvert::Request
+batchRequest(std::vector<std::string> paths,
+             conversion::ConversionMode mode = conversion::ConversionMode::EachContact,
+             std::optional<std::string> outFolder = std::nullopt,
+             BatchConvert::FieldChoice only = {});
 
 } // namespace testing_support
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Sandbox.h"
+#include "conversion/ListProgress.h"
 
 namespace cardpress {
 
@@ -17,8 +18,8 @@ ConversionHarness::ConversionHarness(LoaderFactory makeLoader)
       context{.view = view, .services = bundle} {
     fs::create_directories(outDir);
     view.chooseFolder(outDir);
-    view.onProgressValue = [this](double percent) {
-        progress.push_back(percent);
+    view.onFileProgress = [this](int row, int rowCount) {
+        progress.push_back(conversion::progressPercent(row, rowCount));
         if (onProgress)
             onProgress();
     };

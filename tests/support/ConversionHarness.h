@@ -10,7 +10,7 @@
 #include "FakePrinters.h"
 #include "FakeServices.h"
 #include "RecordingPageLoader.h"
-#include "conversion/Conversion.h"
+#include "conversion/ConversionContext.h"
 #include "conversion/PlainRunView.h"
 #include "platform/RegistryStore.h"
 #include "platform/Services.h"
@@ -43,7 +43,7 @@ struct ConversionHarness : FakeServices {
     std::unique_ptr<cardpress::PageLoader> document;
     cardpress::Services bundle;
     conversion::PlainRunView view;
-    // Every progress value the view was given, in order.
+    // Every share of the list the window's bar would have shown, in order.
     std::vector<double> progress;
     // Runs after each progress value, as the window's events would between two files.
     std::function<void()> onProgress;

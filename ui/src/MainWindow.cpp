@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "TextProgressBar.h"
+#include "conversion/ListProgress.h"
 #include "ui/FileListView.h"
 
 #include <QCheckBox>
@@ -182,17 +183,20 @@ int MainWindow::rowCount() const {
 std::string MainWindow::rowText(int row) const {
     return m_fileList->rowText(row).toStdString();
 }
-void MainWindow::setProgressValue(double percent) {
-    m_progressBar->setValue(qRound(percent));
+void MainWindow::showFileProgress(int row, int rowCount) {
+    m_progressBar->setValue(qRound(conversion::progressPercent(row, rowCount)));
 }
-bool MainWindow::oneFilePerPdfSelected() const {
-    return m_oneToOneOption->isChecked();
+void MainWindow::clearProgress() {
+    m_progressBar->setValue(0);
 }
-bool MainWindow::manyToOnePdfSelected() const {
-    return m_manyToOneOption->isChecked();
-}
-int MainWindow::tableCheckValue() const {
-    return m_tableBox->checkState() == Qt::Checked ? 1 : 0;
+// The table box counts only with "Many VCFs to one PDF", and only when fully ticked.
+conversion::ConversionMode MainWindow::conversionMode() const {
+    if (m_oneToOneOption->isChecked())
+        return conversion::ConversionMode::EachContact;
+    if (!m_manyToOneOption->isChecked())
+        return conversion::ConversionMode::None;
+    return m_tableBox->checkState() == Qt::Checked ? conversion::ConversionMode::Table
+                                                   : conversion::ConversionMode::List;
 }
 
 void MainWindow::setProgressText(const std::string& text) {

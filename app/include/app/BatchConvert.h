@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser/Paper.h"
+#include "conversion/ConversionMode.h"
 
 namespace cardpress {
 
@@ -22,9 +23,6 @@ inline constexpr int AllWritten = 0;
 inline constexpr int SomethingReported = 1;
 inline constexpr int WrongArguments = 2;
 
-// "One VCF to one PDF", "Many VCFs to one PDF" as a list, or as a table.
-enum class Mode { OneVcfToOnePdf, ManyVcfsToOnePdf, ManyVcfsToTable };
-
 // The four filter boxes: true when ticked.
 struct FieldChoice {
     bool names = false;
@@ -35,7 +33,7 @@ struct FieldChoice {
 };
 
 struct Request {
-    Mode mode = Mode::OneVcfToOnePdf;
+    conversion::ConversionMode mode = conversion::ConversionMode::EachContact;
     FieldChoice only;
     // "Save results to this folder:"; none means "Save results in folder of original file".
     std::optional<std::string> outFolder;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion/Conversion.h"
+#include "conversion/ConversionView.h"
+#include "conversion/FieldFilter.h"
 #include "core/Contact.h"
 
 namespace cardpress {
@@ -26,6 +27,9 @@ struct ContactField {
 inline constexpr int ContactFieldCount = 28;
 // The statements a contact's block runs: the photo line, then one per labelled line.
 inline constexpr int BlockStatementCount = 1 + ContactFieldCount;
+
+// The values of a list field (phones, e-mails, web addresses) as one line shows them.
+std::string joinListValues(const std::vector<std::string>& values);
 
 // The contact's name as its "Display Name: " line shows it: first name, blank, last name.
 std::string displayName(const Contact& contact);

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "conversion/Conversion.h"
+#include "conversion/ConversionContext.h"
+#include "conversion/ConversionMode.h"
 #include "conversion/ConversionView.h"
+#include "conversion/ConvertEachContact.h"
+#include "conversion/ConvertToList.h"
+#include "conversion/ConvertToTable.h"
 
 namespace cardpress {
 
@@ -15,14 +19,11 @@ class Trap;
 namespace conversion {
 
 // What the conversion run reads and drives besides what the conversion routines need: the
-// mode options, the table check box, the progress bar's text and the busy pointer.
+// mode, the progress bar's text and the busy pointer.
 class RunView : public ConversionView {
 public:
-    // "One VCF to one PDF" and "Many VCFs to one PDF".
-    virtual bool oneFilePerPdfSelected() const = 0;
-    virtual bool manyToOnePdfSelected() const = 0;
-    // The table box's value: 1 when "Show the output in table format instead of list" is ticked.
-    virtual int tableCheckValue() const = 0;
+    // The mode the run converts in, read once as the run begins.
+    virtual ConversionMode conversionMode() const = 0;
     // The progress bar's text.
     virtual void setProgressText(const std::string& text) = 0;
     // The wait cursor on the window while the run works.
@@ -31,12 +32,13 @@ public:
     virtual bool stopRequested() const { return false; }
 };
 
-// The three conversion routines; replaceable so that the run itself can be examined alone.
+// The three conversion routines, one per mode; replaceable so that the run itself can be
+// examined alone.
 struct ConversionRoutines {
     using Routine = std::function<void(ConversionContext&, const std::string&)>;
-    Routine fileToPdf = convertEachContact;
-    Routine manyToOnePdf = convertToList;
-    Routine manyToTable = convertToTable;
+    Routine eachContact = convertEachContact;
+    Routine list = convertToList;
+    Routine table = convertToTable;
 };
 
 enum class RunOutcome {
@@ -53,7 +55,7 @@ struct RunResult {
     std::vector<std::string> producedPdfs;
 };
 
-// "Start Converting": checks the list and the destination, converts in the selected mode with
+// "Start Converting": checks the list and the destination, converts in the view's mode with
 // progress, ends with "Done.". Refuses a second run while one is working, since every run lets
 // window events in while it waits.
 class ConversionRun {
@@ -66,7 +68,8 @@ public:
 private:
     bool refusesToStart(RunView& view, cardpress::Trap& trap, RunResult& result);
     void convertEachFile(RunView& view, ConversionContext& context, cardpress::Trap& trap);
-    void convertAllToOne(RunView& view, ConversionContext& context, cardpress::Trap& trap);
+    void convertAllToOne(const ConversionRoutines::Routine& routine, ConversionContext& context,
+                         cardpress::Trap& trap);
 
     cardpress::Services& m_services;
     ConversionRoutines m_routines;

@@ -27,8 +27,11 @@ public:
     virtual int rowCount() const = 0;
     virtual std::string rowText(int row) const = 0;
 
-    // The progress bar's value, 0 to 100.
-    virtual void setProgressValue(double percent) = 0;
+    // The file at hand: row `row` of the `rowCount` rows listed now (rows added during a run
+    // count, so the share they show may fall). The window shows it as its bar's share.
+    virtual void showFileProgress(int row, int rowCount) = 0;
+    // No file at hand any more: the run has ended.
+    virtual void clearProgress() = 0;
 
     // The printer's file for a page is at its path, as the wait after printing found it; it
     // may be one an earlier run left there. The window has no use for it.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/Conversion.h"
+#include "conversion/ConversionContext.h"
 #include "conversion/ConversionView.h"
 #include "core/Contact.h"
 

@@ -23,12 +23,11 @@ public:
     std::string folderText() const override { return folder; }
     int rowCount() const override { return static_cast<int>(rows.size()); }
     std::string rowText(int row) const override;
-    void setProgressValue(double percent) override;
+    void showFileProgress(int row, int rowCount) override;
+    void clearProgress() override;
     void pdfAppeared(const std::string& pdfPath) override;
     void tellAside(const std::string& line) override;
-    bool oneFilePerPdfSelected() const override { return oneFilePerPdf; }
-    bool manyToOnePdfSelected() const override { return manyToOnePdf; }
-    int tableCheckValue() const override { return tableCheck; }
+    ConversionMode conversionMode() const override { return mode; }
     void setProgressText(const std::string& text) override;
     void setBusyCursor(bool busy) override;
     bool stopRequested() const override { return stop || (stopWhen && stopWhen()); }
@@ -37,8 +36,6 @@ public:
     void chooseFolder(const std::string& path);
     // "Save results in folder of original file".
     void chooseOriginalFolders();
-    // "Many VCFs to one PDF", as a table when asked.
-    void chooseManyToOne(bool asTable);
 
     bool emails = false;
     bool phones = false;
@@ -49,14 +46,13 @@ public:
     std::string folder;
     // The file list; row n of the view is rows[n - 1].
     std::vector<std::string> rows;
-    bool oneFilePerPdf = true;
-    bool manyToOnePdf = false;
-    int tableCheck = 0;
+    ConversionMode mode = ConversionMode::EachContact;
     bool stop = false;
     // Asked besides `stop` whenever the run looks whether to go on.
     std::function<bool()> stopWhen;
 
-    std::function<void(double percent)> onProgressValue;
+    std::function<void(int row, int rowCount)> onFileProgress;
+    std::function<void()> onProgressCleared;
     std::function<void(const std::string& text)> onProgressText;
     std::function<void(bool busy)> onBusyCursor;
     std::function<void(const std::string& pdfPath)> onPdfAppeared;

@@ -47,10 +47,9 @@ public:
     std::string folderText() const override;
     int rowCount() const override;
     std::string rowText(int row) const override;
-    void setProgressValue(double percent) override;
-    bool oneFilePerPdfSelected() const override;
-    bool manyToOnePdfSelected() const override;
-    int tableCheckValue() const override;
+    void showFileProgress(int row, int rowCount) override;
+    void clearProgress() override;
+    conversion::ConversionMode conversionMode() const override;
     void setProgressText(const std::string& text) override;
     void tellAside(const std::string& line) override { setProgressText(line); }
     void setBusyCursor(bool busy) override;

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "CheckBoxValue.h"
+#include "StoredOption.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Files.h"
@@ -42,11 +43,12 @@ private:
 } // namespace
 
 void MainWindow::connectHandlers() {
-    const std::pair<QCheckBox*, const char*> storedBoxes[] = {{m_tableBox, "Check1"},
-                                                              {m_emailsBox, "Emails Only"},
-                                                              {m_phonesBox, "Phone Numbers Only"},
-                                                              {m_namesBox, "Names Only"},
-                                                              {m_addressesBox, "Addresses Only"}};
+    const std::pair<QCheckBox*, const char*> storedBoxes[] = {
+        {m_tableBox, StoredOption::Table},
+        {m_emailsBox, StoredOption::EmailsOnly},
+        {m_phonesBox, StoredOption::PhonesOnly},
+        {m_namesBox, StoredOption::NamesOnly},
+        {m_addressesBox, StoredOption::AddressesOnly}};
     for (const auto& stored : storedBoxes) {
         // Named copies: lambdas cannot capture a structured binding with every compiler.
         QCheckBox* box = stored.first;
@@ -89,16 +91,17 @@ void MainWindow::storeCheckBox(const QCheckBox& box, const char* key) {
 }
 
 void MainWindow::modeChosen() {
-    m_services.settings.write("Option1", SettingValues::booleanText(m_oneToOneOption->isChecked()));
-    m_services.settings.write("Option2",
+    m_services.settings.write(StoredOption::OneToOne,
+                              SettingValues::booleanText(m_oneToOneOption->isChecked()));
+    m_services.settings.write(StoredOption::ManyToOne,
                               SettingValues::booleanText(m_manyToOneOption->isChecked()));
     enableTableOption();
 }
 
 void MainWindow::saveOptionChosen() {
-    m_services.settings.write("Option3",
+    m_services.settings.write(StoredOption::SaveToFolder,
                               SettingValues::booleanText(m_saveToFolderOption->isChecked()));
-    m_services.settings.write("Option4",
+    m_services.settings.write(StoredOption::SaveBesideOriginal,
                               SettingValues::booleanText(m_saveBesideOriginalOption->isChecked()));
     enableFolderChoice();
 }
@@ -116,7 +119,7 @@ void MainWindow::enableFolderChoice() {
 }
 
 void MainWindow::storeFolderText() {
-    m_services.settings.write("Text1", m_folderEdit->text().toStdString());
+    m_services.settings.write(StoredOption::Folder, m_folderEdit->text().toStdString());
 }
 
 void MainWindow::startConverting() {

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "CheckBoxValue.h"
+#include "StoredOption.h"
 #include "core/AppError.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorReport.h"
@@ -93,21 +94,25 @@ void MainWindow::maybeOpenHomePage() {
 // Each restored value that differs from the control's state raises its change handler, which
 // stores it back, as a user's change would.
 void MainWindow::restoreOptions(cardpress::Trap& trap) {
-    trap.step(114, [&] { restoreOptionButton(*m_oneToOneOption, "Option1", true); });
-    trap.step(116, [&] { restoreOptionButton(*m_manyToOneOption, "Option2", false); });
+    trap.step(114, [&] { restoreOptionButton(*m_oneToOneOption, StoredOption::OneToOne, true); });
+    trap.step(116,
+              [&] { restoreOptionButton(*m_manyToOneOption, StoredOption::ManyToOne, false); });
     trap.step(118, [&] { addListColumn(); });
     trap.step(120, [&] {
-        m_folderEdit->setText(
-            QString::fromStdString(m_services.settings.read("Text1", files::desktopFolder())));
+        m_folderEdit->setText(QString::fromStdString(
+            m_services.settings.read(StoredOption::Folder, files::desktopFolder())));
     });
-    trap.step(122, [&] { restoreCheckBox(*m_tableBox, "Check1", "1"); });
+    trap.step(122, [&] { restoreCheckBox(*m_tableBox, StoredOption::Table, "1"); });
     trap.step(124, [&] { enableTableOption(); });
-    trap.step(126, [&] { restoreCheckBox(*m_emailsBox, "Emails Only", "0"); });
-    trap.step(128, [&] { restoreCheckBox(*m_phonesBox, "Phone Numbers Only", "0"); });
-    trap.step(130, [&] { restoreCheckBox(*m_namesBox, "Names Only", "0"); });
-    trap.step(132, [&] { restoreCheckBox(*m_addressesBox, "Addresses Only", "0"); });
-    trap.step(134, [&] { restoreOptionButton(*m_saveToFolderOption, "Option3", true); });
-    trap.step(136, [&] { restoreOptionButton(*m_saveBesideOriginalOption, "Option4", false); });
+    trap.step(126, [&] { restoreCheckBox(*m_emailsBox, StoredOption::EmailsOnly, "0"); });
+    trap.step(128, [&] { restoreCheckBox(*m_phonesBox, StoredOption::PhonesOnly, "0"); });
+    trap.step(130, [&] { restoreCheckBox(*m_namesBox, StoredOption::NamesOnly, "0"); });
+    trap.step(132, [&] { restoreCheckBox(*m_addressesBox, StoredOption::AddressesOnly, "0"); });
+    trap.step(
+        134, [&] { restoreOptionButton(*m_saveToFolderOption, StoredOption::SaveToFolder, true); });
+    trap.step(136, [&] {
+        restoreOptionButton(*m_saveBesideOriginalOption, StoredOption::SaveBesideOriginal, false);
+    });
     trap.step(138, [&] { enableFolderChoice(); });
 }
 

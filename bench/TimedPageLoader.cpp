@@ -4,15 +4,15 @@ namespace cardpress {
 
 namespace bench {
 
-void TimedPageLoader::Navigate(const std::string& htmlPath) {
+void TimedPageLoader::navigate(const std::string& htmlPath) {
     const auto start = std::chrono::steady_clock::now();
-    m_inner.Navigate(htmlPath);
+    m_inner.navigate(htmlPath);
     m_load += std::chrono::steady_clock::now() - start;
 }
 
-void TimedPageLoader::PrintWithoutDialog() {
+void TimedPageLoader::printWithoutDialog() {
     const auto start = std::chrono::steady_clock::now();
-    m_inner.PrintWithoutDialog();
+    m_inner.printWithoutDialog();
     m_print += std::chrono::steady_clock::now() - start;
 }
 

@@ -15,9 +15,9 @@ class TimedPageLoader : public cardpress::PageLoader {
 public:
     explicit TimedPageLoader(cardpress::PageLoader& inner) : m_inner(inner) {}
 
-    void Navigate(const std::string& htmlPath) override;
-    int ReadyState() const override { return m_inner.ReadyState(); }
-    void PrintWithoutDialog() override;
+    void navigate(const std::string& htmlPath) override;
+    int readyState() const override { return m_inner.readyState(); }
+    void printWithoutDialog() override;
     PrintOutcome lastPrintOutcome() const override { return m_inner.lastPrintOutcome(); }
 
     double loadSeconds() const { return m_load.count(); }

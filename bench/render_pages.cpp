@@ -134,9 +134,9 @@ qint64 timeOne(const char* name, const std::string& page, const QString& folder,
     QElapsedTimer timer;
     timer.start();
     const std::clock_t cpuStart = std::clock();
-    loader->Navigate(html.toStdString());
+    loader->navigate(html.toStdString());
     const qint64 loaded = timer.elapsed();
-    loader->PrintWithoutDialog();
+    loader->printWithoutDialog();
     printMessages(dialogs);
     if (quiet)
         return timer.elapsed();
@@ -175,8 +175,8 @@ int printGivenPage(const std::string& html, const std::string& pdf) {
     testing_support::FakePrinters printers = pdfWriterOnly();
     testing_support::FakeDialogs dialogs;
     auto loader = cardpress::makeDocumentPageLoader(printers, registry, dialogs);
-    loader->Navigate(html);
-    loader->PrintWithoutDialog();
+    loader->navigate(html);
+    loader->printWithoutDialog();
     printMessages(dialogs);
     return QFileInfo::exists(QString::fromStdString(pdf)) ? 0 : 1;
 }

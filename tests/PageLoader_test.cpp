@@ -60,9 +60,9 @@ protected:
         m_registry->setValue(cardpress::pdfWriterKey(), "OutputFile", pdfPath);
         m_registry->setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
         auto loader = cardpress::makeDocumentPageLoader(m_printers, *m_registry, m_dialogs);
-        loader->Navigate(htmlPath);
-        EXPECT_EQ(loader->ReadyState(), 4);
-        loader->PrintWithoutDialog();
+        loader->navigate(htmlPath);
+        EXPECT_EQ(loader->readyState(), 4);
+        loader->printWithoutDialog();
         return pdfPath;
     }
 
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(PageLoaderTest, IsNotReadyBeforeItLoadsAPage) {
     auto loader = cardpress::makeDocumentPageLoader(m_printers, *m_registry, m_dialogs);
-    EXPECT_EQ(loader->ReadyState(), 0);
+    EXPECT_EQ(loader->readyState(), 0);
 }
 
 TEST_F(PageLoaderTest, PrintsAListPageInOrderWithEscapedCharactersAndThePicture) {
@@ -247,8 +247,8 @@ TEST_F(PageLoaderTest, ACharacterNoFontHasIsAnEmptyBoxReportedOnce) {
     auto loader = cardpress::makeDocumentPageLoader(m_printers, *m_registry, m_dialogs);
     for (const char* name : {"/first.pdf", "/second.pdf"}) {
         m_registry->setValue(cardpress::pdfWriterKey(), "OutputFile", m_folder + name);
-        loader->Navigate(htmlPath);
-        loader->PrintWithoutDialog();
+        loader->navigate(htmlPath);
+        loader->printWithoutDialog();
     }
     EXPECT_EQ(m_dialogs.texts(),
               std::vector<std::string>{"No installed font has the character U+E000 (\ue000), so " +
@@ -566,9 +566,9 @@ TEST_F(PageLoaderTest, AnUnreadablePageIsPrintedAsAnErrorPage) {
     m_registry->setValue(cardpress::pdfWriterKey(), "OutputFile", m_folder + "/error.pdf");
     m_registry->setValue(cardpress::pdfWriterKey(), "BypassSaveAs", "1");
     auto loader = cardpress::makeDocumentPageLoader(m_printers, *m_registry, m_dialogs);
-    loader->Navigate(m_folder + "/missing.html");
-    EXPECT_EQ(loader->ReadyState(), 4);
-    loader->PrintWithoutDialog();
+    loader->navigate(m_folder + "/missing.html");
+    EXPECT_EQ(loader->readyState(), 4);
+    loader->printWithoutDialog();
     const std::string text = testing_support::pdfText(m_folder + "/error.pdf");
     // The sandbox path is long enough to wrap the line anywhere after the file name.
     EXPECT_TRUE(

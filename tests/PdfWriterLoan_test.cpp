@@ -57,7 +57,7 @@ TEST_F(LoanTest, GivesBackTheUsersPrinterEvenOneNotInstalledRightNow) {
     registry.setValue(PrintersKey, "Default", "Office_Laser");
     {
         const PdfWriterLoan loan(*printers, registry);
-        ASSERT_TRUE(files::MakeDefaultPrinter(*printers, PdfPrinterName));
+        ASSERT_TRUE(files::makeDefaultPrinter(*printers, PdfPrinterName));
         EXPECT_EQ(storedDefault(), PdfPrinterName);
     }
     EXPECT_EQ(storedDefault(), "Office_Laser");
@@ -74,7 +74,7 @@ TEST_F(LoanTest, ARunKilledDuringItsJobCostsTheUserNothing) {
         // ...and its first job gives back the one kept.
         const PdfWriterLoan next(*printers, registry);
         EXPECT_EQ(next.userPrinter(), "Office_Laser");
-        ASSERT_TRUE(files::MakeDefaultPrinter(*printers, PdfPrinterName));
+        ASSERT_TRUE(files::makeDefaultPrinter(*printers, PdfPrinterName));
     }
     EXPECT_EQ(storedDefault(), "Office_Laser");
 }

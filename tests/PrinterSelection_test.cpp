@@ -28,7 +28,7 @@ const std::string Instructions =
 TEST(CheckPdfPrinter, SaysNothingWhenThePrinterIsInstalled) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
     FakeDialogs dialogs;
-    files::CheckPdfPrinter(printers, dialogs);
+    files::checkPdfPrinter(printers, dialogs);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
@@ -47,7 +47,7 @@ TEST_P(CheckPdfPrinterMissing, ShowsTheInstructionsOnce) {
     FakePrinters printers(GetParam().installed, "");
     FakeDialogs dialogs;
     dialogs.setAppTitle("Cardpress Title");
-    files::CheckPdfPrinter(printers, dialogs);
+    files::checkPdfPrinter(printers, dialogs);
     ASSERT_EQ(dialogs.records().size(), 1u);
     const auto shown = dialogs.lastMessage();
     EXPECT_EQ(shown.text, Instructions);
@@ -67,19 +67,19 @@ TEST(CheckPdfPrinter, LetsAFailedListingPassToTheCaller) {
     FakePrinters printers;
     printers.failListing(true);
     FakeDialogs dialogs;
-    EXPECT_THROW(files::CheckPdfPrinter(printers, dialogs), AppError);
+    EXPECT_THROW(files::checkPdfPrinter(printers, dialogs), AppError);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
 TEST(MakeDefaultPrinter, AnInstalledPrinterBecomesTheDefault) {
     FakePrinters printers({"Office Laser", "Quarnel PDF Writer"}, "Office Laser");
-    EXPECT_TRUE(files::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
+    EXPECT_TRUE(files::makeDefaultPrinter(printers, "Quarnel PDF Writer"));
     EXPECT_EQ(printers.defaultPrinter(), "Quarnel PDF Writer");
 }
 
 TEST(MakeDefaultPrinter, AnUnknownPrinterGivesFalseAndLeavesTheDefault) {
     FakePrinters printers({"Office Laser"}, "Office Laser");
-    EXPECT_FALSE(files::MakeDefaultPrinter(printers, "Quarnel PDF Writer"));
+    EXPECT_FALSE(files::makeDefaultPrinter(printers, "Quarnel PDF Writer"));
     EXPECT_EQ(printers.defaultPrinter(), "Office Laser");
     EXPECT_EQ(printers.setDefaultCalls(), std::vector<std::string>{"Quarnel PDF Writer"});
 }

@@ -42,8 +42,8 @@ std::string allBytesFromOneTo255() {
 class ScrambleRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScrambleRoundTrip, UnscramblingGivesTheTextBack) {
-    const std::string scrambled = files::ScrambleText(GetParam(), files::SnapshotScrambleKey);
-    EXPECT_EQ(files::UnscrambleText(scrambled, files::SnapshotScrambleKey), GetParam());
+    const std::string scrambled = files::scrambleText(GetParam(), files::SnapshotScrambleKey);
+    EXPECT_EQ(files::unscrambleText(scrambled, files::SnapshotScrambleKey), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScrambleText, ShiftsEachCodeByTheKeyWithinOneTo255) {
     // 'a' (97) + 'm' (109) = 206; 'b' (98) + 'a' (97) = 195; 200 + 'r' (114) = 314 - 255 = 59.
-    EXPECT_EQ(files::ScrambleText("ab\xC8", "mar"), "\u00CE\u00C3;");
-    EXPECT_EQ(files::ScrambleText("", "marigold"), "");
+    EXPECT_EQ(files::scrambleText("ab\xC8", "mar"), "\u00CE\u00C3;");
+    EXPECT_EQ(files::scrambleText("", "marigold"), "");
     // The key starts over after its last letter.
-    EXPECT_EQ(files::ScrambleText("aaa", "ab"),
-              files::ScrambleText("a", "a") + "\u00C3" + files::ScrambleText("a", "a"));
+    EXPECT_EQ(files::scrambleText("aaa", "ab"),
+              files::scrambleText("a", "a") + "\u00C3" + files::scrambleText("a", "a"));
 }
 
 TEST(ScrambleText, GivesOneCharacterOfCodeOneTo255PerByte) {
     const std::string plain = allBytesFromOneTo255();
-    const std::string scrambled = files::ScrambleText(plain, files::SnapshotScrambleKey);
+    const std::string scrambled = files::scrambleText(plain, files::SnapshotScrambleKey);
     const QString asText = QString::fromUtf8(scrambled);
     ASSERT_EQ(asText.size(), static_cast<qsizetype>(plain.size()));
     for (const QChar c : asText) {
@@ -83,11 +83,11 @@ protected:
     }
     std::vector<std::string> recordedPaths() const {
         auto paths = splitAtBar(
-            files::UnscrambleText(settings.read("Snapshot", ""), files::SnapshotScrambleKey));
+            files::unscrambleText(settings.read("Snapshot", ""), files::SnapshotScrambleKey));
         std::sort(paths.begin(), paths.end());
         return paths;
     }
-    void add() { files::AddSampleFiles(rows, settings, dialogs, shell, samples); }
+    void add() { files::addSampleFiles(rows, settings, dialogs, shell, samples); }
 
     std::string samples;
     cardpress::MemorySettings settings;
@@ -97,18 +97,18 @@ protected:
 };
 
 TEST_F(SampleFilesTest, RecordsEveryFileOfTheSamplesFolderScrambled) {
-    files::RecordSampleFiles(settings, samples);
+    files::recordSampleFiles(settings, samples);
     EXPECT_EQ(recordedPaths(), (std::vector<std::string>{samples + "/Zoë.vcf", samples + "/a.vcf",
                                                          samples + "/b.vcf"}));
 }
 
 TEST_F(SampleFilesTest, AMissingSamplesFolderRecordsAnEmptyList) {
-    files::RecordSampleFiles(settings, samples + "-gone");
+    files::recordSampleFiles(settings, samples + "-gone");
     EXPECT_EQ(settings.read("Snapshot", "unset"), "");
 }
 
 TEST_F(SampleFilesTest, AddsEachExistingSampleOnceAndAsksEveryTime) {
-    files::RecordSampleFiles(settings, samples);
+    files::recordSampleFiles(settings, samples);
     std::filesystem::remove(samples + "/b.vcf");
     rows.rows = {samples + "/A.VCF"}; // differs in letter case only
     add();
@@ -134,18 +134,18 @@ TEST_F(SampleFilesTest, WithoutARecordedListNothingIsAddedButTheQuestionIsAsked)
 TEST(ScrambleText, TheScrambledTextSurvivesTheUsersSettingsFile) {
     const std::string plain = allBytesFromOneTo255() + "|/opt/Samples/José Álvarez.vcf";
     cardpress::makeUserSettings()->write("Snapshot",
-                                         files::ScrambleText(plain, files::SnapshotScrambleKey));
+                                         files::scrambleText(plain, files::SnapshotScrambleKey));
     const std::string stored = cardpress::makeUserSettings()->read("Snapshot", "");
-    EXPECT_EQ(files::UnscrambleText(stored, files::SnapshotScrambleKey), plain);
+    EXPECT_EQ(files::unscrambleText(stored, files::SnapshotScrambleKey), plain);
 }
 
 TEST(ListContainsText, ComparesWholeTextsWithLetterCase) {
     VectorRows rows;
     rows.rows = {"/a/b.vcf", "/a/B.vcf"};
-    EXPECT_TRUE(files::ListContainsText(rows, "/a/B.vcf"));
-    EXPECT_FALSE(files::ListContainsText(rows, "/A/b.vcf"));
-    EXPECT_FALSE(files::ListContainsText(rows, "/a/b.vc"));
-    EXPECT_FALSE(files::ListContainsText(VectorRows(), ""));
+    EXPECT_TRUE(files::listContainsText(rows, "/a/B.vcf"));
+    EXPECT_FALSE(files::listContainsText(rows, "/A/b.vcf"));
+    EXPECT_FALSE(files::listContainsText(rows, "/a/b.vc"));
+    EXPECT_FALSE(files::listContainsText(VectorRows(), ""));
 }
 
 } // namespace

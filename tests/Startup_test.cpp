@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AppTitle, IsWhatUntitledMessagesShow) {
     testing_support::FakeDialogs dialogs;
-    Startup::SetAppTitle(dialogs, "Cardpress Desktop");
+    Startup::setAppTitle(dialogs, "Cardpress Desktop");
     dialogs.messageBox("x", cardpress::MsgButtons::Ok, cardpress::MsgIcon::None);
     EXPECT_EQ(dialogs.lastMessage().caption, "Cardpress");
 }
@@ -133,7 +133,7 @@ TEST(CursorFile, AFileThatIsNoCursorGivesNone) {
 
 TEST(ApplySkin, DoesNothingWithoutTheSkinFile) {
     QWidget window;
-    EXPECT_FALSE(Startup::ApplySkin(window, "/nonexistent/x/o.cjs"));
+    EXPECT_FALSE(Startup::applySkin(window, "/nonexistent/x/o.cjs"));
     EXPECT_TRUE(window.styleSheet().isEmpty());
     EXPECT_FALSE(window.autoFillBackground());
 }

@@ -32,7 +32,7 @@ TEST_F(SystemPrinters, ListTheSystemsPrintersAndThePdfWriterOnce) {
 
 TEST_F(SystemPrinters, TheDefaultFallsBackToTheSystemsUntilOneIsChosen) {
     EXPECT_EQ(m_printers->defaultPrinter(), QPrinterInfo::defaultPrinterName().toStdString());
-    EXPECT_TRUE(files::MakeDefaultPrinter(*m_printers, cardpress::PdfPrinterName));
+    EXPECT_TRUE(files::makeDefaultPrinter(*m_printers, cardpress::PdfPrinterName));
     EXPECT_EQ(m_printers->defaultPrinter(), cardpress::PdfPrinterName);
     // Kept in the store, so another instance (the next run) sees it too.
     EXPECT_EQ(cardpress::makeSystemPrinters(m_registry)->defaultPrinter(),
@@ -45,7 +45,7 @@ TEST_F(SystemPrinters, AKeptDefaultThatIsNoLongerInstalledIsIgnored) {
 }
 
 TEST_F(SystemPrinters, AnUnknownPrinterCannotBecomeTheDefault) {
-    ASSERT_TRUE(files::MakeDefaultPrinter(*m_printers, cardpress::PdfPrinterName));
+    ASSERT_TRUE(files::makeDefaultPrinter(*m_printers, cardpress::PdfPrinterName));
     try {
         m_printers->setDefaultPrinter("No Such Printer 42");
         FAIL() << "no error";
@@ -53,7 +53,7 @@ TEST_F(SystemPrinters, AnUnknownPrinterCannotBecomeTheDefault) {
         EXPECT_EQ(e.number(), cardpress::InvalidPrinterNameError);
         EXPECT_EQ(e.description(), "The printer name is invalid: No Such Printer 42");
     }
-    EXPECT_FALSE(files::MakeDefaultPrinter(*m_printers, "No Such Printer 42"));
+    EXPECT_FALSE(files::makeDefaultPrinter(*m_printers, "No Such Printer 42"));
     EXPECT_EQ(m_printers->defaultPrinter(), cardpress::PdfPrinterName);
 }
 

@@ -65,19 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return testing_support::testName(info.param.name); });
 
 TEST(StringSieve, DropsTheSetWhenKeepIsFalse) {
-    EXPECT_EQ(conversion::StringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");
+    EXPECT_EQ(conversion::stringSieve("Education Of An Owl", "aeiou", false), "Edctn Of An Owl");
 }
 
 TEST(StringSieve, KeepsEachOccurrenceInTextOrder) {
-    EXPECT_EQ(conversion::StringSieve("banana", "an", true), "anana");
-    EXPECT_EQ(conversion::StringSieve("banana", "", true), "");
-    EXPECT_EQ(conversion::StringSieve("banana", "", false), "banana");
+    EXPECT_EQ(conversion::stringSieve("banana", "an", true), "anana");
+    EXPECT_EQ(conversion::stringSieve("banana", "", true), "");
+    EXPECT_EQ(conversion::stringSieve("banana", "", false), "banana");
 }
 
 TEST(StringSieve, ComparesWholeCharactersNotBytes) {
     // é and è share their first byte; only the character in the set may pass.
-    EXPECT_EQ(conversion::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", true), "\xC3\xA9");
-    EXPECT_EQ(conversion::StringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", false), "\xC3\xA8");
+    EXPECT_EQ(conversion::stringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", true), "\xC3\xA9");
+    EXPECT_EQ(conversion::stringSieve("\xC3\xA9\xC3\xA8", "\xC3\xA9", false), "\xC3\xA8");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     DocumentPageLoader(Printers& printers, RegistryStore& registry, Dialogs& dialogs, Paper paper)
         : m_printers(printers), m_dialogs(dialogs), m_pdfWriter(registry, dialogs, paper) {}
 
-    void Navigate(const std::string& htmlPath) override {
+    void navigate(const std::string& htmlPath) override {
         m_readyState = Uninitialized;
         m_printOutcome = PrintOutcome::None;
         m_document =
@@ -33,9 +33,9 @@ public:
         m_readyState = Complete;
     }
 
-    int ReadyState() const override { return m_readyState; }
+    int readyState() const override { return m_readyState; }
 
-    void PrintWithoutDialog() override {
+    void printWithoutDialog() override {
         PagePrintJob job(m_document ? m_document : std::make_shared<const PageDocument>());
         const std::string printer = m_printers.defaultPrinter();
         if (printer != PdfPrinterName) {

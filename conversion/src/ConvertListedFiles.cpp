@@ -17,7 +17,7 @@ constexpr int DocumentComplete = 4;
 
 // A page that never finishes loading is printed as it stands once the passes run out.
 void waitUntilLoaded(cardpress::PageLoader& browser, long passLimit) {
-    for (long passes = 0; browser.ReadyState() != DocumentComplete && passes < passLimit; ++passes)
+    for (long passes = 0; browser.readyState() != DocumentComplete && passes < passLimit; ++passes)
         cardpress::pumpEvents();
 }
 
@@ -29,14 +29,14 @@ void convertListedFiles(ConversionContext& context, const std::string& htmlPath)
     bool printerReady = false;
     trap.step(100, [&] {
         printerReady =
-            files::MakeDefaultPrinter(context.services.printers, cardpress::PdfPrinterName);
+            files::makeDefaultPrinter(context.services.printers, cardpress::PdfPrinterName);
     });
     if (!printerReady)
         return;
     cardpress::PageLoader& browser = context.services.browser;
-    trap.step(102, [&] { browser.Navigate(htmlPath); });
+    trap.step(102, [&] { browser.navigate(htmlPath); });
     trap.step(104, [&] { waitUntilLoaded(browser, context.readyStatePassLimit); });
-    trap.step(106, [&] { browser.PrintWithoutDialog(); });
+    trap.step(106, [&] { browser.printWithoutDialog(); });
 }
 
 } // namespace conversion

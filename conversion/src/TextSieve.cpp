@@ -57,7 +57,7 @@ bool isTrimmedAtTheEnds(char32_t code) {
 
 } // namespace
 
-std::string StringSieve(const std::string& text, const std::string& set, bool keep) {
+std::string stringSieve(const std::string& text, const std::string& set, bool keep) {
     const std::vector<std::string_view> members = splitCharacters(set);
     std::string result;
     for (std::string_view character : splitCharacters(text))
@@ -68,7 +68,7 @@ std::string StringSieve(const std::string& text, const std::string& set, bool ke
 
 std::string keepPrintableAscii(const std::string& text) {
     static const std::string printable = printableAsciiSet();
-    return StringSieve(text, printable, true);
+    return stringSieve(text, printable, true);
 }
 
 std::string keepFileNameCharacters(const std::string& text) {

@@ -32,7 +32,7 @@ std::string installInstructions(const std::string& printer) {
 
 } // namespace
 
-void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs) {
+void checkPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs) {
     const std::vector<std::string> names = printers.installed();
     // The device name is compared exactly: another spelling is another printer.
     if (std::find(names.begin(), names.end(), cardpress::PdfPrinterName) != names.end())
@@ -41,7 +41,7 @@ void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs)
                        cardpress::MsgIcon::None);
 }
 
-bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name) {
+bool makeDefaultPrinter(cardpress::Printers& printers, const std::string& name) {
     try {
         printers.setDefaultPrinter(name);
         return true;
@@ -73,7 +73,7 @@ void restoreStartupPrinter(cardpress::Printers& printers, cardpress::RegistrySto
     try {
         // Not in the middle of another process's job, which prints to the default printer.
         const cardpress::PdfWriterLock lock(registry.filePath());
-        MakeDefaultPrinter(printers, *startupPrinter);
+        makeDefaultPrinter(printers, *startupPrinter);
     } catch (...) {
         // No lock file where the store lives: the store cannot hold the printer either.
     }

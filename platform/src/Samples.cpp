@@ -57,11 +57,11 @@ std::vector<std::string> splitAtSeparator(const std::string& text) {
 
 } // namespace
 
-std::string SamplesFolder() {
+std::string samplesFolder() {
     return programFolder() + NativeSeparator + "Samples";
 }
 
-void RecordSampleFiles(cardpress::Settings& settings, const std::string& samplesFolder) {
+void recordSampleFiles(cardpress::Settings& settings, const std::string& samplesFolder) {
     std::string joined;
     // A missing folder is no error: the list stays empty and is looked for again next start.
     if (folderExists(samplesFolder)) {
@@ -72,15 +72,15 @@ void RecordSampleFiles(cardpress::Settings& settings, const std::string& samples
     }
     if (!joined.empty())
         joined.pop_back();
-    settings.write(SnapshotSettingKey, ScrambleText(joined, SnapshotScrambleKey));
+    settings.write(SnapshotSettingKey, scrambleText(joined, SnapshotScrambleKey));
 }
 
-void AddSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dialogs& dialogs,
+void addSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dialogs& dialogs,
                     cardpress::Shell& shell, const std::string& samplesFolder) {
     const std::string plain =
-        UnscrambleText(settings.read(SnapshotSettingKey, ""), SnapshotScrambleKey);
+        unscrambleText(settings.read(SnapshotSettingKey, ""), SnapshotScrambleKey);
     for (const std::string& path : splitAtSeparator(plain)) {
-        if (isFilePresent(path) && !ListContainsText(list, path))
+        if (isFilePresent(path) && !listContainsText(list, path))
             list.appendRow(path);
     }
     const cardpress::MsgAnswer answer = dialogs.messageBox(
@@ -89,7 +89,7 @@ void AddSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dia
         shell.open(withTrailingSeparator(samplesFolder));
 }
 
-bool ListContainsText(const RowList& list, const std::string& text) {
+bool listContainsText(const RowList& list, const std::string& text) {
     bool found = false;
     const int count = list.rowCount();
     for (int row = 1; row <= count; ++row) {
@@ -99,7 +99,7 @@ bool ListContainsText(const RowList& list, const std::string& text) {
     return found;
 }
 
-std::string ScrambleText(const std::string& text, const std::string& key) {
+std::string scrambleText(const std::string& text, const std::string& key) {
     std::string result;
     if (key.empty())
         return text;
@@ -114,7 +114,7 @@ std::string ScrambleText(const std::string& text, const std::string& key) {
     return result;
 }
 
-std::string UnscrambleText(const std::string& text, const std::string& key) {
+std::string unscrambleText(const std::string& text, const std::string& key) {
     if (key.empty())
         return text;
     const std::vector<int> codes = characterCodes(text);

@@ -27,7 +27,7 @@ std::string standInPdf() {
 
 } // namespace
 
-void RecordingPageLoader::Navigate(const std::string& htmlPath) {
+void RecordingPageLoader::navigate(const std::string& htmlPath) {
     m_calls.push_back("Navigate");
     if (m_failNavigate)
         throw AppError(-2146697211, "The system cannot locate the resource specified.",
@@ -43,12 +43,12 @@ void RecordingPageLoader::Navigate(const std::string& htmlPath) {
     m_navigations.push_back(std::move(record));
 }
 
-int RecordingPageLoader::ReadyState() const {
+int RecordingPageLoader::readyState() const {
     ++m_readyReadings;
     return m_neverReady ? 1 : 4;
 }
 
-void RecordingPageLoader::PrintWithoutDialog() {
+void RecordingPageLoader::printWithoutDialog() {
     m_calls.push_back("Print");
     m_printOutcome = m_reportedOutcome;
     if (!m_writesPdf || m_navigations.empty())

@@ -30,9 +30,9 @@ public:
                         const cardpress::Printers& printers)
         : m_registry(registry), m_printers(printers) {}
 
-    void Navigate(const std::string& htmlPath) override;
-    int ReadyState() const override;
-    void PrintWithoutDialog() override;
+    void navigate(const std::string& htmlPath) override;
+    int readyState() const override;
+    void printWithoutDialog() override;
     PrintOutcome lastPrintOutcome() const override { return m_printOutcome; }
 
     // Loading never completes.

@@ -20,13 +20,13 @@ namespace {
 class ObservingPageLoader : public cardpress::PageLoader {
 public:
     explicit ObservingPageLoader(WindowHarness& harness) : m_harness(harness) {}
-    void Navigate(const std::string& htmlPath) override {
-        m_harness.recorder.Navigate(htmlPath);
+    void navigate(const std::string& htmlPath) override {
+        m_harness.recorder.navigate(htmlPath);
         if (m_harness.onNavigate)
             m_harness.onNavigate(htmlPath);
     }
-    int ReadyState() const override { return m_harness.recorder.ReadyState(); }
-    void PrintWithoutDialog() override { m_harness.recorder.PrintWithoutDialog(); }
+    int readyState() const override { return m_harness.recorder.readyState(); }
+    void printWithoutDialog() override { m_harness.recorder.printWithoutDialog(); }
     PrintOutcome lastPrintOutcome() const override { return m_harness.recorder.lastPrintOutcome(); }
 
 private:

@@ -23,7 +23,7 @@ std::string appTitleFrom(const std::string& productTitle) {
     return title;
 }
 
-void SetAppTitle(cardpress::Dialogs& dialogs, const std::string& productTitle) {
+void setAppTitle(cardpress::Dialogs& dialogs, const std::string& productTitle) {
     dialogs.setAppTitle(appTitleFrom(productTitle));
 }
 

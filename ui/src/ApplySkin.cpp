@@ -37,7 +37,7 @@ QString skinFilePath(const QString& programFolder) {
     return programFolder + "/x/o.cjs";
 }
 
-bool ApplySkin(QWidget& window, const QString& skinFile) {
+bool applySkin(QWidget& window, const QString& skinFile) {
     QFile file(skinFile);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;

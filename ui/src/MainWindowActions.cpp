@@ -136,7 +136,7 @@ void MainWindow::loadSamples() {
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.PushButton3_Click"});
     trap.step(100, [&] {
         FileListRows rows(*m_fileList);
-        files::AddSampleFiles(rows, m_services.settings, m_services.dialogs, m_services.shell);
+        files::addSampleFiles(rows, m_services.settings, m_services.dialogs, m_services.shell);
     });
 }
 

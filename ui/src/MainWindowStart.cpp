@@ -57,21 +57,21 @@ void selectOption(QRadioButton& option, bool selected) {
 void MainWindow::start() {
     cardpress::Trap trap(m_services.dialogs, {.location = "Form1.Form_Load"});
     trap.step(100, [&] {
-        Startup::ApplySkin(*this,
+        Startup::applySkin(*this,
                            Startup::skinFilePath(QString::fromStdString(files::programFolder())));
     });
     trap.step(102, [&] { setWindowTitle(ProductTitle); });
     trap.step(104, [&] { setWindowIcon(applicationIcon()); });
-    trap.step(106, [&] { Startup::SetAppTitle(m_services.dialogs, ProductTitle); });
+    trap.step(106, [&] { Startup::setAppTitle(m_services.dialogs, ProductTitle); });
     trap.step(108, [&] { loadHandCursor(); });
     trap.step(110, [&] { maybeOpenHomePage(); });
     trap.step(112, [&] {
         if (m_services.settings.read(files::SnapshotSettingKey, "").empty())
-            files::RecordSampleFiles(m_services.settings);
+            files::recordSampleFiles(m_services.settings);
     });
     restoreOptions(trap);
     trap.step(140, [&] { m_startupPrinter = files::findStartupPrinter(m_services.printers); });
-    trap.step(142, [&] { files::CheckPdfPrinter(m_services.printers, m_services.dialogs); });
+    trap.step(142, [&] { files::checkPdfPrinter(m_services.printers, m_services.dialogs); });
 }
 
 void MainWindow::loadHandCursor() {

@@ -7,7 +7,7 @@ namespace cardpress {
 // Character filters over UTF-8 text, working on whole characters.
 namespace conversion {
 
-std::string StringSieve(const std::string& text, const std::string& set, bool keep);
+std::string stringSieve(const std::string& text, const std::string& set, bool keep);
 std::string keepPrintableAscii(const std::string& text);
 
 // A text made fit to name a file: every printable character of any script stays; control

@@ -17,12 +17,12 @@ enum class PrintOutcome {
 class PageLoader {
 public:
     virtual ~PageLoader() = default;
-    virtual void Navigate(const std::string& htmlPath) = 0;
+    virtual void navigate(const std::string& htmlPath) = 0;
     // 4 once the page is completely loaded.
-    virtual int ReadyState() const = 0;
+    virtual int readyState() const = 0;
     // Prints the loaded page to the default printer without a print dialog.
-    virtual void PrintWithoutDialog() = 0;
-    // The outcome of the last PrintWithoutDialog since the last Navigate; a control that
+    virtual void printWithoutDialog() = 0;
+    // The outcome of the last printWithoutDialog since the last navigate; a control that
     // says nothing of its jobs leaves it None.
     virtual PrintOutcome lastPrintOutcome() const { return PrintOutcome::None; }
 };

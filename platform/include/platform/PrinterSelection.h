@@ -12,9 +12,9 @@ class RegistryStore;
 namespace files {
 
 // Tells the user how to install the PDF printer when it is missing.
-void CheckPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs);
+void checkPdfPrinter(cardpress::Printers& printers, cardpress::Dialogs& dialogs);
 // True when the printer became the default; never raises, never reports.
-bool MakeDefaultPrinter(cardpress::Printers& printers, const std::string& name);
+bool makeDefaultPrinter(cardpress::Printers& printers, const std::string& name);
 
 // The default printer at start, to be given back at the end (a conversion makes the PDF
 // writer the default): none when it is not an installed printer, or when it is the PDF writer

@@ -28,27 +28,27 @@ public:
 };
 
 // The program's folder followed by the separator and "Samples".
-std::string SamplesFolder();
+std::string samplesFolder();
 
 // Stores the scrambled list of the files in the samples folder under "Snapshot" (empty when
 // the folder is missing or empty).
-void RecordSampleFiles(cardpress::Settings& settings,
-                       const std::string& samplesFolder = SamplesFolder());
+void recordSampleFiles(cardpress::Settings& settings,
+                       const std::string& samplesFolder = samplesFolder());
 
 // Appends each recorded sample that still exists and is not yet listed, then offers to open
 // the samples folder.
-void AddSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dialogs& dialogs,
-                    cardpress::Shell& shell, const std::string& samplesFolder = SamplesFolder());
+void addSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dialogs& dialogs,
+                    cardpress::Shell& shell, const std::string& samplesFolder = samplesFolder());
 
 // True when some row has exactly this text (case-sensitive, whole text).
-bool ListContainsText(const RowList& list, const std::string& text);
+bool listContainsText(const RowList& list, const std::string& text);
 
 // Each byte of the UTF-8 text is shifted by the matching key byte within the codes 1..255, and
 // the shifted code is written as the character of that code (U+0001..U+00FF, in UTF-8), so the
 // result is valid text for the settings store. Unscrambling gives back the original bytes, so
 // paths with any characters round-trip; only the byte 0, which no path holds, does not.
-std::string ScrambleText(const std::string& text, const std::string& key);
-std::string UnscrambleText(const std::string& text, const std::string& key);
+std::string scrambleText(const std::string& text, const std::string& key);
+std::string unscrambleText(const std::string& text, const std::string& key);
 
 } // namespace files
 

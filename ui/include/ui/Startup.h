@@ -19,12 +19,12 @@ namespace Startup {
 QString skinFilePath(const QString& programFolder);
 // When the skin file exists: gives the window and its frames, option buttons, check boxes and
 // labels the button-face colour and applies the style sheet to the window. False when absent.
-bool ApplySkin(QWidget& window, const QString& skinFile);
+bool applySkin(QWidget& window, const QString& skinFile);
 
 // The title message boxes show: the product title without its last word, and without further
 // words while longer than 40 characters; a title of one word stays whole.
 std::string appTitleFrom(const std::string& productTitle);
-void SetAppTitle(cardpress::Dialogs& dialogs, const std::string& productTitle);
+void setAppTitle(cardpress::Dialogs& dialogs, const std::string& productTitle);
 
 } // namespace Startup
 

@@ -61,12 +61,12 @@ std::string samplesFolder() {
     return programFolder() + NativeSeparator + "Samples";
 }
 
-void recordSampleFiles(cardpress::Settings& settings, const std::string& samplesFolder) {
+void recordSampleFiles(cardpress::Settings& settings, const std::string& folder) {
     std::string joined;
     // A missing folder is no error: the list stays empty and is looked for again next start.
-    if (folderExists(samplesFolder)) {
-        for (const std::string& name : listFiles(samplesFolder, "*.*")) {
-            joined += withTrailingSeparator(samplesFolder) + name;
+    if (folderExists(folder)) {
+        for (const std::string& name : listFiles(folder, "*.*")) {
+            joined += withTrailingSeparator(folder) + name;
             joined += SnapshotSeparator;
         }
     }
@@ -76,7 +76,7 @@ void recordSampleFiles(cardpress::Settings& settings, const std::string& samples
 }
 
 void addSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dialogs& dialogs,
-                    cardpress::Shell& shell, const std::string& samplesFolder) {
+                    cardpress::Shell& shell, const std::string& folder) {
     const std::string plain =
         unscrambleText(settings.read(SnapshotSettingKey, ""), SnapshotScrambleKey);
     for (const std::string& path : splitAtSeparator(plain)) {
@@ -86,7 +86,7 @@ void addSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dia
     const cardpress::MsgAnswer answer = dialogs.messageBox(
         OpenSamplesQuestion, cardpress::MsgButtons::YesNo, cardpress::MsgIcon::None);
     if (answer == cardpress::MsgAnswer::Yes)
-        shell.open(withTrailingSeparator(samplesFolder));
+        shell.open(withTrailingSeparator(folder));
 }
 
 bool listContainsText(const RowList& list, const std::string& text) {

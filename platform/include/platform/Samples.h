@@ -32,13 +32,12 @@ std::string samplesFolder();
 
 // Stores the scrambled list of the files in the samples folder under "Snapshot" (empty when
 // the folder is missing or empty).
-void recordSampleFiles(cardpress::Settings& settings,
-                       const std::string& samplesFolder = samplesFolder());
+void recordSampleFiles(cardpress::Settings& settings, const std::string& folder = samplesFolder());
 
 // Appends each recorded sample that still exists and is not yet listed, then offers to open
 // the samples folder.
 void addSampleFiles(RowList& list, cardpress::Settings& settings, cardpress::Dialogs& dialogs,
-                    cardpress::Shell& shell, const std::string& samplesFolder = samplesFolder());
+                    cardpress::Shell& shell, const std::string& folder = samplesFolder());
 
 // True when some row has exactly this text (case-sensitive, whole text).
 bool listContainsText(const RowList& list, const std::string& text);

@@ -104,9 +104,9 @@ TEST_F(PageLoaderTest, PrintsAListPageInOrderWithEscapedCharactersAndThePicture)
         << text;
     const auto images = testing_support::pdfImages(pdf);
     ASSERT_EQ(images.size(), 1u);
-    // 100 CSS pixels at print resolution, not at screen resolution.
-    EXPECT_GE(images.front().width, 300);
-    EXPECT_EQ(images.front().width, images.front().height);
+    // A JPEG smaller than its box goes into the PDF as its own file, stretched by the page.
+    EXPECT_EQ(images.front().width, 64);
+    EXPECT_EQ(images.front().height, 48);
     EXPECT_EQ(testing_support::pdfInfo(pdf).pages, 1);
     EXPECT_TRUE(m_dialogs.records().empty());
 }

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFont>
 #include <QGlyphRun>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -35,16 +33,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A glyph run of the text in Liberation Serif, its glyphs side by side from 0.
+QGlyphRun glyphRun(const QString& text, int pixelSize) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(pixelSize);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(raw.glyphIndexesForString(text));
+    QList<QPointF> positions;
+    qreal x = 0;
+    for (const QPointF& advance : raw.advancesForGlyphIndexes(run.glyphIndexes())) {
+        positions.push_back({x, 0});
+        x += advance.x();
+    }
+    run.setPositions(positions);
+    return run;
+}
+
 // A job that paints as it is told, with the title given.
 class PaintingJob : public cardpress::PrintJob {
 public:
-    using Paint = std::function<void(QPainter&, QPagedPaintDevice&)>;
+    using Paint = std::function<void(cardpress::PageCanvas&)>;
     explicit PaintingJob(Paint paint, QString title = {})
         : m_paint(std::move(paint)), m_title(std::move(title)) {}
     QString title() const override { return m_title; }
-    cardpress::PrintedText paint(QPainter& painter, QPagedPaintDevice& device) override {
-        m_paint(painter, device);
-        return {};
+    void paint(cardpress::PageCanvas& canvas, const cardpress::PagePaper&) override {
+        m_paint(canvas);
     }
 
 private:
@@ -53,8 +68,9 @@ private:
 };
 
 // One page with one line of text.
-void paintHello(QPainter& painter, QPagedPaintDevice&) {
-    painter.drawText(QPointF(200, 400), QStringLiteral("Hello from the job"));
+void paintHello(cardpress::PageCanvas& canvas) {
+    canvas.drawGlyphs(QPointF(200, 400), glyphRun(QStringLiteral("Hello from the job"), 100),
+                      std::nullopt);
 }
 
 class PdfWriterPrinterTest : public ::testing::Test {
@@ -133,37 +149,17 @@ public:
     using Run = std::pair<QString, std::optional<QString>>;
     explicit RunsJob(std::vector<std::vector<Run>> pages) : m_pages(std::move(pages)) {}
 
-    cardpress::PrintedText paint(QPainter& painter, QPagedPaintDevice& device) override {
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(100);
-        const QRawFont raw = QRawFont::fromFont(font);
-        cardpress::PrintedText printed;
+    void paint(cardpress::PageCanvas& canvas, const cardpress::PagePaper&) override {
         for (std::size_t p = 0; p < m_pages.size(); ++p) {
             if (p > 0)
-                device.newPage();
-            printed.emplace_back();
+                canvas.newPage();
             qreal y = 300;
             for (const auto& [glyphs, text] : m_pages[p]) {
-                QGlyphRun run;
-                run.setRawFont(raw);
-                run.setGlyphIndexes(raw.glyphIndexesForString(glyphs));
-                QList<QPointF> positions;
-                qreal x = 0;
-                for (const QPointF& advance : raw.advancesForGlyphIndexes(run.glyphIndexes())) {
-                    positions.push_back({x, 0});
-                    x += advance.x();
-                }
-                run.setPositions(positions);
-                painter.drawGlyphRun(QPointF(200, y), run);
-                printed.back().push_back(text);
+                canvas.drawGlyphs(QPointF(200, y), glyphRun(glyphs, 100), text);
                 y += 200;
             }
         }
-        return m_noted ? printed : cardpress::PrintedText();
     }
-
-    // Whether the job says what its runs stand for.
-    bool m_noted = true;
 
 private:
     std::vector<std::vector<Run>> m_pages;
@@ -187,16 +183,6 @@ TEST_F(PdfWriterPrinterTest, RunsThatCarryTheirTextReadAsThatText) {
     EXPECT_EQ(testing_support::pdfInfo(out).pages, 3);
 }
 
-TEST_F(PdfWriterPrinterTest, RunsThatCarryNoTextReadAsTheirGlyphs) {
-    const std::string out = m_folder + "/glyphs.pdf";
-    setValues(out, "1");
-    RunsJob job({{{"Plain", std::nullopt}, {"xyz", QStringLiteral("other")}}});
-    job.m_noted = false;
-    PdfWriterPrinter printer(*m_registry, m_dialogs);
-    printer.print(job);
-    EXPECT_TRUE(testing_support::appearInOrder(testing_support::pdfText(out), {"Plain", "xyz"}));
-}
-
 // The program takes the file's appearance as the end of the job: while the pages are being
 // written, the file must not exist yet (they go to a temporary file beside it, which Linux
 // may keep nameless until it is complete).
@@ -205,9 +191,10 @@ TEST_F(PdfWriterPrinterTest, TheFileAppearsOnlyWhenComplete) {
     setValues(out, "1");
     bool targetSeenEarly = true;
     PdfWriterPrinter printer(*m_registry, m_dialogs);
-    PaintingJob twoPages([&](QPainter& painter, QPagedPaintDevice& device) {
-        paintHello(painter, device);
-        device.newPage();
+    PaintingJob twoPages([&](cardpress::PageCanvas& canvas) {
+        paintHello(canvas);
+        canvas.newPage();
+        paintHello(canvas);
         targetSeenEarly = fs::exists(out);
     });
     printer.print(twoPages);

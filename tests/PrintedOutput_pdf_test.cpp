@@ -99,9 +99,26 @@ bool closeColours(const std::string& a, const std::string& b) {
     return true;
 }
 
+// With CARDPRESS_RECORD_READINGS set to the source tree's tests/data/printed folder, the
+// readings are written there instead of compared: for a change that is meant to change what
+// is printed, whose new readings are then reviewed as a diff.
+bool recordReading(const Reading& reading, const std::string& name) {
+    const char* folder = std::getenv("CARDPRESS_RECORD_READINGS");
+    if (!folder || !*folder)
+        return false;
+    std::ofstream file(std::string(folder) + "/" + name + ".txt", std::ios::binary);
+    file << reading.text << "== images ==\n";
+    for (std::size_t i = 0; i < reading.images.size(); ++i)
+        file << reading.images[i] << " | "
+             << (i < reading.colours.size() ? reading.colours[i] : std::string()) << "\n";
+    return true;
+}
+
 void expectSameReading(const std::string& pdf, const std::string& name) {
     ASSERT_TRUE(fs::exists(pdf)) << pdf;
     const Reading actual = readPdf(pdf);
+    if (recordReading(actual, name))
+        return;
     const Reading expected = expectedReading(name);
     EXPECT_EQ(actual.text, expected.text) << name;
     EXPECT_EQ(actual.images, expected.images) << name;

@@ -5,7 +5,6 @@ cardpress_add_suite(browser_tests
   PageTextShaper_test.cpp
   PageTableLayout_test.cpp
   PdfWriterPrinter_test.cpp
-  PdfObject_test.cpp
   PageLoader_test.cpp
   LIBS cardpress_test_base cardpress_browser)
 target_include_directories(browser_tests PRIVATE ${CMAKE_SOURCE_DIR}/browser/src)

@@ -5,8 +5,6 @@
 #include "PageTablePainter.h"
 
 #include <QColor>
-#include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <type_traits>
@@ -15,13 +13,12 @@ namespace cardpress {
 
 using namespace pagestyle;
 
-PageBlockPainter::PageBlockPainter(QPainter& painter, QPagedPaintDevice& device,
-                                   PageTextShaper& shaper, PageImages* pictures,
+PageBlockPainter::PageBlockPainter(PageCanvas* canvas, PageTextShaper& shaper, PageImages* pictures,
                                    const QRectF& content, qreal scale, qreal cssPixel)
-    : m_painter(painter), m_px(cssPixel), m_left(content.left() / scale + bodyMargin * m_px),
+    : m_px(cssPixel), m_left(content.left() / scale + bodyMargin * m_px),
       m_width(content.width() / scale - 2 * bodyMargin * m_px), m_shaper(shaper),
-      m_pictures(pictures), m_flow(painter, device, content.top() / scale, content.bottom() / scale,
-                                   content.top() / scale + bodyMargin * m_px, pictures != nullptr) {
+      m_pictures(pictures), m_flow(canvas, content.top() / scale, content.bottom() / scale,
+                                   content.top() / scale + bodyMargin * m_px) {
     const qreal leading = m_shaper.lineHeight() - m_shaper.ascent() - m_shaper.descent();
     m_lineAscent = m_shaper.ascent() + leading / 2;
 }
@@ -112,15 +109,15 @@ void PageBlockPainter::paintImage(const PageImage& block) {
     const qreal box = pictureSize * m_px;
     const qreal height = imageHeight();
     m_flow.makeRoom(height);
-    if (m_pictures) {
+    if (m_pictures && m_flow.painting()) {
         const qreal above = std::max(m_lineAscent, box);
         const QRectF target(m_left, m_flow.y() + above - box, box, box);
-        const QImage picture = m_pictures->image(block.path);
-        if (picture.isNull()) {
+        const PagePicture picture = m_pictures->picture(block.path);
+        if (picture.image.isNull()) {
             paintEmptyBox(target);
             noteUnreadable(block.path);
         } else {
-            m_painter.drawImage(target, picture);
+            m_flow.canvas().drawPicture(target, picture);
         }
     }
     m_flow.advance(height);
@@ -135,8 +132,8 @@ void PageBlockPainter::paintRule() {
     m_flow.makeRoom(height);
     if (m_flow.painting()) {
         const qreal top = m_flow.y() + ruleMargin * m_px;
-        m_painter.fillRect(QRectF(m_left, top, m_width, m_px), QColor(154, 154, 154));
-        m_painter.fillRect(QRectF(m_left, top + m_px, m_width, m_px), QColor(238, 238, 238));
+        m_flow.canvas().fillRect(QRectF(m_left, top, m_width, m_px), QColor(154, 154, 154));
+        m_flow.canvas().fillRect(QRectF(m_left, top + m_px, m_width, m_px), QColor(238, 238, 238));
     }
     m_flow.advance(height);
 }
@@ -154,11 +151,8 @@ void PageBlockPainter::noteUnreadable(const QString& path) {
 }
 
 void PageBlockPainter::paintEmptyBox(const QRectF& target) {
-    m_painter.save();
-    m_painter.setPen(QPen(QColor(192, 192, 192), m_px));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(target.adjusted(m_px / 2, m_px / 2, -m_px / 2, -m_px / 2));
-    m_painter.restore();
+    m_flow.canvas().strokeRect(target.adjusted(m_px / 2, m_px / 2, -m_px / 2, -m_px / 2),
+                               QColor(192, 192, 192), m_px);
 }
 
 } // namespace cardpress

@@ -11,9 +11,6 @@
 #include <cstddef>
 #include <vector>
 
-class QPainter;
-class QPagedPaintDevice;
-
 namespace cardpress {
 
 class PageImages;
@@ -28,12 +25,13 @@ struct LaidOutTable {
 // paper, pictures, rules and tables; blocks marked to be kept together start a new page
 // when they would not fit on what is left of the current one (unless taller than a page).
 // Coordinates are the device's pixels divided by the page's scale, so a scaled-down page is
-// laid out exactly as a wider one. Without pictures to paint it lays the pages out only,
-// painting nothing, so that they can be counted first.
+// laid out exactly as a wider one. Without a canvas it lays the pages out only, painting
+// nothing, so that they can be counted first.
 class PageBlockPainter {
 public:
-    PageBlockPainter(QPainter& painter, QPagedPaintDevice& device, PageTextShaper& shaper,
-                     PageImages* pictures, const QRectF& content, qreal scale, qreal cssPixel);
+    // `canvas` and `pictures`: both null to lay the pages out only.
+    PageBlockPainter(PageCanvas* canvas, PageTextShaper& shaper, PageImages* pictures,
+                     const QRectF& content, qreal scale, qreal cssPixel);
 
     PageFlow& flow() { return m_flow; }
 
@@ -62,7 +60,6 @@ private:
     qreal imageHeight() const;
     qreal ruleHeight() const;
 
-    QPainter& m_painter;
     qreal m_px;
     qreal m_left;
     qreal m_width;

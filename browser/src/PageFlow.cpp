@@ -2,9 +2,22 @@
 
 #include "platform/EventPump.h"
 
-#include <QPagedPaintDevice>
-
 namespace cardpress {
+
+namespace {
+
+bool carriesText(const TextRun& run) {
+    return run.actualText && !run.actualText->isEmpty();
+}
+
+} // namespace
+
+void drawTextLine(PageCanvas& canvas, const QPointF& baselineStart, const TextLine& line) {
+    for (const bool anchors : {true, false})
+        for (const TextRun& run : line.runs)
+            if (carriesText(run) == anchors && !run.glyphs.glyphIndexes().isEmpty())
+                canvas.drawGlyphs(baselineStart, run.glyphs, run.actualText);
+}
 
 void PageFlow::makeRoom(qreal height) {
     if (m_y + height > m_bottom + 1e-6 && !m_pageEmpty)
@@ -17,23 +30,19 @@ void PageFlow::advance(qreal height) {
 }
 
 void PageFlow::addText(const QPointF& baselineStart, const TextLine& line) {
-    if (m_painting)
-        m_text.add(baselineStart, line);
+    if (m_canvas)
+        drawTextLine(*m_canvas, baselineStart, line);
 }
 
 void PageFlow::finishPage() {
-    if (!m_painting)
-        return;
-    PageRunTexts& painted = m_printed.emplace_back();
-    m_text.paint(m_painter, painted);
-    if (m_finisher)
-        m_finisher(m_pages, painted);
+    if (m_canvas && m_finisher)
+        m_finisher(m_pages);
 }
 
 void PageFlow::nextPage() {
     finishPage();
-    if (m_painting)
-        m_device.newPage();
+    if (m_canvas)
+        m_canvas->newPage();
     ++m_pages;
     m_y = m_top;
     m_pageEmpty = true;

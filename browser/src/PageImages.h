@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/PageCanvas.h"
+
 #include <QImage>
 #include <QString>
 #include <QThreadPool>
@@ -12,9 +14,10 @@
 namespace cardpress {
 
 // The pictures of a page, read from their files and scaled smoothly to the pixels their box
-// needs in print. The pictures the page shows next are read and scaled ahead on a worker
-// thread while the pages before them are written; the last few are kept, so a picture shown
-// again is the same image (the PDF then holds it once).
+// needs in print; a JPEG no larger than that is kept as it is, its file to go into the PDF. The
+// pictures the page shows next are read and scaled ahead on a worker thread while the pages before
+// them are written; the last few are kept, so a picture shown again is the same image (the PDF then
+// holds it once).
 class PageImages {
 public:
     // `pixels`: the width and height a picture gets, whatever its file holds; `upcoming`:
@@ -25,25 +28,28 @@ public:
     PageImages(const PageImages&) = delete;
     PageImages& operator=(const PageImages&) = delete;
 
-    // The picture, or a null image when the file is missing or cannot be decoded.
-    QImage image(const QString& path);
+    // The picture; its image is null when the file is missing or cannot be decoded.
+    PagePicture picture(const QString& path);
 
 private:
-    const QImage* recent(const QString& path) const;
+    const PagePicture* recent(const QString& path) const;
     bool isReading(const QString& path) const;
-    QImage takeRead(const QString& path);
+    PagePicture takeRead(const QString& path);
     void readAhead();
-    const QImage& remember(const QString& path, QImage picture);
+    const PagePicture& remember(const QString& path, PagePicture picture);
 
     int m_pixels;
     std::vector<QString> m_upcoming;
     std::size_t m_nextToRead = 0;
-    std::deque<std::pair<QString, std::future<QImage>>> m_reading; // in page order
-    std::deque<std::pair<QString, QImage>> m_recent;               // the latest first
+    std::deque<std::pair<QString, std::future<PagePicture>>> m_reading; // in page order
+    std::deque<std::pair<QString, PagePicture>> m_recent;               // the latest first
     QThreadPool m_worker;
 };
 
-// Reads the picture file and scales it to a square of `pixels`; null when it cannot be read.
-QImage readScaledPicture(const QString& path, int pixels);
+// Reads the picture file for a square box of `pixels`: scaled to fill it, or, for a JPEG of
+// one to three colour channels that fits in it, at its own size with its file. A larger JPEG
+// is scaled once and kept as a JPEG of the box's size. The image is null when the file
+// cannot be read.
+PagePicture readPicture(const QString& path, int pixels);
 
 } // namespace cardpress

@@ -11,13 +11,12 @@ QString PagePrintJob::title() const {
     return m_document->title;
 }
 
-void PagePrintJob::layOut(QPagedPaintDevice& device) {
-    m_renderer.layOut(device);
+void PagePrintJob::layOut(PagePaper& paper) {
+    m_renderer.layOut(paper);
 }
 
-PrintedText PagePrintJob::paint(QPainter& painter, QPagedPaintDevice& device) {
-    m_renderer.paint(painter, device);
-    return m_renderer.takePrintedText();
+void PagePrintJob::paint(PageCanvas& canvas, const PagePaper& paper) {
+    m_renderer.paint(canvas, paper);
 }
 
 const std::vector<QString>& PagePrintJob::unreadablePictures() const {

@@ -20,8 +20,8 @@ public:
     explicit PagePrintJob(std::shared_ptr<const PageDocument> document);
 
     QString title() const override;
-    void layOut(QPagedPaintDevice& device) override;
-    PrintedText paint(QPainter& painter, QPagedPaintDevice& device) override;
+    void layOut(PagePaper& paper) override;
+    void paint(PageCanvas& canvas, const PagePaper& paper) override;
 
     // What the last paint found: pictures that could not be read, characters no installed
     // font has.

@@ -1,12 +1,11 @@
 #include "PageRenderer.h"
 
+#include "PageFlow.h"
 #include "PageImages.h"
 #include "PageStyle.h"
 #include "PageTableLayout.h"
 
 #include <QPageLayout>
-#include <QPagedPaintDevice>
-#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -40,20 +39,21 @@ PageRenderer::PageRenderer(const PageDocument& document) : m_document(document) 
 
 PageRenderer::~PageRenderer() = default;
 
-void PageRenderer::layOut(QPagedPaintDevice& device) {
-    plan(device, true);
+void PageRenderer::layOut(PagePaper& paper) {
+    plan(paper, &paper);
 }
 
 // The tables are measured first: the one that needs most decides the paper's orientation
-// and the scale of the whole document.
-void PageRenderer::plan(QPagedPaintDevice& device, bool mayTurnPaper) {
-    const int dpi = device.logicalDpiX();
+// and the scale of the whole document. `turnable`: the paper, when it may still turn.
+void PageRenderer::plan(const PagePaper& paper, PagePaper* turnable) {
+    const int dpi = paper.dpi();
     const qreal cssPixel = dpi / cssPixelsPerInch;
-    m_shaper = std::make_unique<PageTextShaper>(pageFont(fontSize * cssPixel), &device);
+    m_shaper =
+        std::make_unique<PageTextShaper>(pageFont(fontSize * cssPixel), paper.measuringDevice());
     const TableSpacing spacing = tableSpacing(cssPixel);
-    const QPageLayout asItStands = device.pageLayout();
+    const QPageLayout asItStands = paper.layout();
     QPageLayout turned = asItStands;
-    if (mayTurnPaper)
+    if (turnable)
         turned.setOrientation(QPageLayout::Landscape);
     const qreal body = 2 * bodyMargin * cssPixel;
     const qreal portraitWidth = contentArea(asItStands, dpi).width() - body;
@@ -82,36 +82,31 @@ void PageRenderer::plan(QPagedPaintDevice& device, bool mayTurnPaper) {
             m_tables.back().bands = bandsAt(m_tables.back().columns, spacing, width);
     }
     if (landscape && turned.orientation() != asItStands.orientation())
-        device.setPageOrientation(QPageLayout::Landscape);
+        turnable->setOrientation(QPageLayout::Landscape);
     m_planned = true;
 }
 
-int PageRenderer::paint(QPainter& painter, QPagedPaintDevice& device) {
+int PageRenderer::paint(PageCanvas& canvas, const PagePaper& paper) {
     if (!m_planned)
-        plan(device, false);
-    const QRectF content = contentArea(device.pageLayout(), device.logicalDpiX());
-    const qreal cssPixel = device.logicalDpiX() / cssPixelsPerInch;
+        plan(paper, nullptr);
+    const QRectF content = contentArea(paper.layout(), paper.dpi());
+    const qreal cssPixel = paper.dpi() / cssPixelsPerInch;
 
     // The pages are laid out once without painting, to know how many there are.
-    PageBlockPainter counter(painter, device, *m_shaper, nullptr, content, m_scale, cssPixel);
+    PageBlockPainter counter(nullptr, *m_shaper, nullptr, content, m_scale, cssPixel);
     counter.paint(m_document, m_tables);
     const int pages = counter.finish();
 
-    painter.save();
-    painter.setPen(Qt::black);
-    if (m_scale < 1)
-        painter.scale(m_scale, m_scale);
+    canvas.setScale(m_scale);
     PageImages pictures(picturePixels, picturesOf(m_document));
-    PageBlockPainter blocks(painter, device, *m_shaper, &pictures, content, m_scale, cssPixel);
+    PageBlockPainter blocks(&canvas, *m_shaper, &pictures, content, m_scale, cssPixel);
     if (pages > 1)
-        blocks.flow().onPageFinished([&](int page, PageRunTexts& painted) {
-            paintPageNumber(painter, device, page, pages, painted);
-        });
+        blocks.flow().onPageFinished(
+            [&](int page) { paintPageNumber(canvas, paper, page, pages); });
     blocks.paint(m_document, m_tables);
     const int painted = blocks.finish();
     m_unreadablePictures = blocks.unreadablePictures();
-    m_printedText = blocks.flow().takePrintedText();
-    painter.restore();
+    canvas.setScale(1);
     return painted;
 }
 
@@ -120,15 +115,15 @@ std::set<char32_t> PageRenderer::missingCharacters() const {
 }
 
 // "2 / 5", small, centred below the text in the bottom margin, at the paper's own scale.
-void PageRenderer::paintPageNumber(QPainter& painter, QPagedPaintDevice& device, int page,
-                                   int pages, PageRunTexts& painted) {
-    const int dpi = device.logicalDpiX();
+void PageRenderer::paintPageNumber(PageCanvas& canvas, const PagePaper& paper, int page,
+                                   int pages) {
+    const int dpi = paper.dpi();
     if (!m_numberShaper)
-        m_numberShaper =
-            std::make_unique<PageTextShaper>(pageFont(pageNumberPoints * dpi / 72.0), &device);
+        m_numberShaper = std::make_unique<PageTextShaper>(pageFont(pageNumberPoints * dpi / 72.0),
+                                                          paper.measuringDevice());
     const TextLine line =
         m_numberShaper->wrap(QStringLiteral("%1 / %2").arg(page).arg(pages), 1e9).front();
-    const QPageLayout layout = device.pageLayout();
+    const QPageLayout& layout = paper.layout();
     const QRectF paintable = layout.paintRectPixels(dpi);
     const QRectF content = contentArea(layout, dpi);
     const qreal bottom =
@@ -136,12 +131,9 @@ void PageRenderer::paintPageNumber(QPainter& painter, QPagedPaintDevice& device,
     const qreal middle = (content.bottom() + bottom) / 2;
     const QPointF baseline(content.center().x() - line.width / 2,
                            middle + (m_numberShaper->ascent() - m_numberShaper->descent()) / 2);
-    painter.save();
-    painter.resetTransform();
-    PageGlyphBatch number;
-    number.add(baseline, line);
-    number.paint(painter, painted);
-    painter.restore();
+    canvas.setScale(1);
+    drawTextLine(canvas, baseline, line);
+    canvas.setScale(m_scale);
 }
 
 } // namespace cardpress

@@ -3,16 +3,14 @@
 #include "PageBlockPainter.h"
 #include "PageDocument.h"
 #include "PageTextShaper.h"
-#include "browser/PrintedText.h"
+#include "browser/PageCanvas.h"
+#include "browser/PagePaper.h"
 
 #include <QString>
 
 #include <memory>
 #include <set>
 #include <vector>
-
-class QPainter;
-class QPagedPaintDevice;
 
 namespace cardpress {
 
@@ -30,26 +28,23 @@ public:
     PageRenderer(const PageRenderer&) = delete;
     PageRenderer& operator=(const PageRenderer&) = delete;
 
-    // Lays the document out for the device's paper, turning the paper to landscape when a
-    // table needs it. Called before painting begins, as a page once begun keeps its paper.
-    void layOut(QPagedPaintDevice& device);
+    // Lays the document out for the paper, turning it to landscape when a table needs it.
+    // Called before painting begins, as a page once begun keeps its paper.
+    void layOut(PagePaper& paper);
 
-    // Paints on the painter, which is active on the device; returns the number of pages.
-    // A picture that cannot be read is painted as an empty box, as a browser does.
-    int paint(QPainter& painter, QPagedPaintDevice& device);
+    // Paints on the canvas, which holds the paper; returns the number of pages. A picture
+    // that cannot be read is painted as an empty box, as a browser does.
+    int paint(PageCanvas& canvas, const PagePaper& paper);
 
     // The pictures of the last paint that could not be read (missing or not decodable),
     // each once, in page order.
     const std::vector<QString>& unreadablePictures() const { return m_unreadablePictures; }
     // The characters of the document that no installed font has (printed as empty boxes).
     std::set<char32_t> missingCharacters() const;
-    // The glyph runs the last paint drew, page by page, with the text each stands for.
-    PrintedText takePrintedText() { return std::move(m_printedText); }
 
 private:
-    void plan(QPagedPaintDevice& device, bool mayTurnPaper);
-    void paintPageNumber(QPainter& painter, QPagedPaintDevice& device, int page, int pages,
-                         PageRunTexts& painted);
+    void plan(const PagePaper& paper, PagePaper* turnable);
+    void paintPageNumber(PageCanvas& canvas, const PagePaper& paper, int page, int pages);
 
     const PageDocument& m_document;
     std::unique_ptr<PageTextShaper> m_shaper;
@@ -58,7 +53,6 @@ private:
     qreal m_scale = 1;
     bool m_planned = false;
     std::vector<QString> m_unreadablePictures;
-    PrintedText m_printedText;
 };
 
 } // namespace cardpress

@@ -1,5 +1,6 @@
 #include "PageSystemPrinter.h"
 
+#include "PrinterCanvas.h"
 #include "platform/Dialogs.h"
 
 #include <QPainter>
@@ -11,7 +12,9 @@ bool printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QString::fromStdString(printerName));
     printer.setDocName(job.title());
-    job.layOut(printer);
+    PagePaper paper(printer.pageLayout(), printer);
+    job.layOut(paper);
+    printer.setPageLayout(paper.layout());
     QPainter painter;
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat ||
         !painter.begin(&printer)) {
@@ -20,7 +23,8 @@ bool printOnSystemPrinter(const std::string& printerName, PrintJob& job, Dialogs
                            MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    job.paint(painter, printer);
+    PrinterCanvas canvas(painter, printer);
+    job.paint(canvas, paper);
     return painter.end();
 }
 

@@ -1,6 +1,6 @@
 #include "browser/PdfWriterPrinter.h"
 
-#include "PdfUpdate.h"
+#include "PdfCanvas.h"
 #include "PdfWriterPaper.h"
 #include "core/Version.h"
 #include "platform/Dialogs.h"
@@ -9,12 +9,11 @@
 #include "platform/RegistryStore.h"
 #include "platform/WholeFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <exception>
 
@@ -24,6 +23,8 @@ namespace {
 
 const char* const outputFileValue = "OutputFile";
 const char* const bypassSaveAsValue = "BypassSaveAs";
+// Pages are laid out in twelve-hundredths of an inch: text placed that finely reads as set.
+constexpr int layoutDpi = 1200;
 
 QString toQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -43,15 +44,9 @@ std::string creationFailure(const QString& path, const QString& systemMessage) {
     return systemMessage.toStdString() + ".";
 }
 
-// Read from the pages as written; a file whose writing failed gets none, and its commit says
-// why.
-QByteArray closingUpdate(WholeFile& file, const PrintedText& printed, const PdfDocumentInfo& info) {
-    const std::string_view written = file.written();
-    if (written.empty())
-        return {};
-    const QByteArray pages =
-        QByteArray::fromRawData(written.data(), static_cast<qsizetype>(written.size()));
-    return pdfUpdate(pages, printed, info);
+// Whatever the printer chose, the page is the whole sheet: the pages set their own margins.
+QPageLayout sheet(Paper paper) {
+    return QPageLayout(paperSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 } // namespace
@@ -92,32 +87,27 @@ bool PdfWriterPrinter::writePdf(const std::string& path, PrintJob& job) {
         reportFailure(path, creationFailure(filePath, QString::fromStdString(file.failure())));
         return false;
     }
-    // The pages go straight to the file; what the PDF says about its text and itself is
-    // added once they are all painted, from the pages read back in place.
     PdfDocumentInfo info{job.title(), QString::fromUtf8(ProgramName),
-                         QString::fromUtf8(ProgramNameAndVersion),
-                         QStringLiteral("Qt ") + QString::fromLatin1(qVersion())};
+                         QString::fromUtf8(ProgramNameAndVersion), QDateTime::currentDateTime()};
     if (info.title.isEmpty())
         info.title = QFileInfo(filePath).completeBaseName();
-    QPdfWriter writer(&file);
-    writer.setPageSize(paperSize(m_paper));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setTitle(info.title);
-    writer.setCreator(info.creator);
-    job.layOut(writer);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    PagePaper paper(sheet(m_paper), layoutDpi);
+    job.layOut(paper);
+    PdfCanvas canvas(paper, info, [&file](std::string_view bytes) {
+        return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size());
+    });
+    job.paint(canvas, paper);
+    // Closing a document of thousands of pages takes a while: the window handles its events
+    // before and after.
+    pumpEvents();
+    const bool finished = canvas.finish();
+    pumpEvents();
+    if (!finished) {
         file.discard();
-        reportFailure(path, "the PDF could not be started.");
+        reportFailure(path, file.failure().empty() ? canvas.failure() + "." : file.failure() + ".");
         return false;
     }
-    const PrintedText printed = job.paint(painter, writer);
-    // Closing a document of thousands of pages takes a while at each of these steps: the
-    // window handles its events between them.
-    painter.end();
-    pumpEvents();
-    file.write(closingUpdate(file, printed, info));
-    pumpEvents();
     if (!file.commit()) {
         reportFailure(path, file.failure() + ".");
         return false;

@@ -15,11 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The writer names the program in its document information twice: in the pages' own
-// dictionary near the start of the file, a literal string of UTF-16 with its byte-order mark,
-// and in the update appended at the end, as hexadecimal UTF-16. Either is looked for within
-// this many bytes of its end of the file.
+// The writer names the program in its document information, near one end of the file: as a
+// plain literal string in the PDFs written now, and, in those of earlier versions, as a
+// literal string of UTF-16 with its byte-order mark near the start, or hexadecimal UTF-16 in
+// an update at the end. Each is looked for within this many bytes of either end.
 constexpr std::streamsize EndWindow = 64 * 1024;
+
+std::string plainCreator() {
+    return "/Creator (" + std::string(ProgramName) + ' ';
+}
 
 std::string literalCreator() {
     std::string marker = "/Creator (\xFE\xFF";
@@ -55,10 +59,12 @@ bool namesCardpressAsCreator(const std::string& path, std::uintmax_t size) {
     const std::string head = readAt(file, 0, std::min(length, EndWindow));
     if (!head.starts_with("%PDF-"))
         return false;
-    if (head.find(literalCreator()) != std::string::npos)
-        return true;
     const std::streamsize tailLength = std::min(length, EndWindow);
-    return readAt(file, length - tailLength, tailLength).find(hexCreator()) != std::string::npos;
+    const std::string tail = readAt(file, length - tailLength, tailLength);
+    for (const std::string& marker : {plainCreator(), literalCreator(), hexCreator()})
+        if (head.find(marker) != std::string::npos || tail.find(marker) != std::string::npos)
+            return true;
+    return false;
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "PdfFonts.h"
+#include "browser/PageCanvas.h"
+#include "browser/PagePaper.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace cardpress {
+
+// What a PDF says about itself in its document information.
+struct PdfDocumentInfo {
+    QString title;
+    QString author;
+    QString creator;
+    QDateTime created;
+};
+
+// Pages drawn into a PDF by cairo's PDF surface, which subsets and embeds the fonts and
+// compresses the pages. The bytes go to `write` as they are made; the file is complete when
+// finish() returns true.
+class PdfCanvas final : public PageCanvas {
+public:
+    using Write = std::function<bool(std::string_view bytes)>;
+
+    PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write);
+    ~PdfCanvas() override;
+
+    PdfCanvas(const PdfCanvas&) = delete;
+    PdfCanvas& operator=(const PdfCanvas&) = delete;
+
+    void setScale(qreal scale) override;
+    void drawGlyphs(const QPointF& origin, const QGlyphRun& run,
+                    const std::optional<QString>& text) override;
+    void drawPicture(const QRectF& target, const PagePicture& picture) override;
+    void fillRect(const QRectF& rect, const QColor& color) override;
+    void strokeRect(const QRectF& rect, const QColor& color, qreal width) override;
+    void newPage() override;
+
+    // Ends the last page and writes the rest of the file; false when cairo failed (see
+    // failure()).
+    bool finish();
+    std::string failure() const;
+
+private:
+    cairo_surface_t* pictureSurface(const PagePicture& picture);
+    void setColor(const QColor& color);
+    void drawPathGlyphs(const QPointF& origin, const QGlyphRun& run);
+
+    Write m_write;
+    qreal m_pixelToPoint;
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cairo = nullptr;
+    PdfFonts m_fonts;
+    cairo_font_face_t* m_currentFace = nullptr;
+    qreal m_currentSize = 0;
+    bool m_finished = false;
+};
+
+} // namespace cardpress

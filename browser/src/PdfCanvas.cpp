@@ -50,6 +50,49 @@ QList<quint32> inkedStandIns(const QGlyphRun& run) {
     return QList<quint32>(run.glyphIndexes().size(), stop.size() == 1 ? stop.front() : 0);
 }
 
+// The structure types of tagged PDF, as cairo names its tags after them.
+const char* structureType(PagePart part) {
+    switch (part) {
+    case PagePart::Section:
+        return "Sect";
+    case PagePart::Heading:
+        return "H";
+    case PagePart::Paragraph:
+        return "P";
+    case PagePart::Figure:
+        return "Figure";
+    case PagePart::Table:
+        return "Table";
+    case PagePart::TableRow:
+        return "TR";
+    case PagePart::HeaderCell:
+        return "TH";
+    case PagePart::Cell:
+        return "TD";
+    }
+    return "P";
+}
+
+// A text as a value of cairo's tag attributes: in single quotes, with quotes and backslashes
+// escaped.
+std::string quotedAttribute(const QString& text) {
+    std::string quoted = "'";
+    for (const char c : text.toStdString()) {
+        if (c == '\\' || c == '\'')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
+// A number for cairo's tag attributes, written the same whatever the user's locale.
+std::string decimal(qreal value) {
+    return QString::number(value, 'f', 2).toStdString();
+}
+
+// The document's root part, which every other part is inside.
+constexpr const char* documentPart = "Document";
+
 } // namespace
 
 PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write)
@@ -64,6 +107,7 @@ PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write 
         setMetadata(m_surface, CAIRO_PDF_METADATA_CREATE_DATE, info.created.toString(Qt::ISODate));
     m_cairo = cairo_create(m_surface);
     setScale(1);
+    cairo_tag_begin(m_cairo, documentPart, nullptr);
 }
 
 PdfCanvas::~PdfCanvas() {
@@ -72,6 +116,7 @@ PdfCanvas::~PdfCanvas() {
 }
 
 void PdfCanvas::setScale(qreal scale) {
+    m_scale = scale;
     cairo_identity_matrix(m_cairo);
     cairo_scale(m_cairo, m_pixelToPoint * scale, m_pixelToPoint * scale);
 }
@@ -205,10 +250,51 @@ void PdfCanvas::strokeRect(const QRectF& rect, const QColor& color, qreal width)
 
 void PdfCanvas::newPage() {
     cairo_show_page(m_cairo);
+    ++m_page;
+}
+
+void PdfCanvas::beginPart(PagePart part, const QString& description) {
+    const char* type = structureType(part);
+    if (part == PagePart::Figure)
+        m_figureDescriptions.push_back(description);
+    cairo_tag_begin(m_cairo, type, nullptr);
+    m_openParts.push_back(type);
+}
+
+void PdfCanvas::endPart() {
+    if (m_openParts.empty())
+        return;
+    cairo_tag_end(m_cairo, m_openParts.back());
+    m_openParts.pop_back();
+}
+
+// cairo places links and bookmarks in the page's points, whatever the drawing's scale.
+QRectF PdfCanvas::pointsOf(const QRectF& area) const {
+    const qreal factor = m_pixelToPoint * m_scale;
+    return {area.x() * factor, area.y() * factor, area.width() * factor, area.height() * factor};
+}
+
+void PdfCanvas::addLink(const QRectF& area, const QString& address) {
+    const QRectF rect = pointsOf(area);
+    const std::string attributes = "uri=" + quotedAttribute(address) + " rect=[" +
+                                   decimal(rect.x()) + ' ' + decimal(rect.y()) + ' ' +
+                                   decimal(rect.width()) + ' ' + decimal(rect.height()) + ']';
+    cairo_tag_begin(m_cairo, CAIRO_TAG_LINK, attributes.c_str());
+    cairo_tag_end(m_cairo, CAIRO_TAG_LINK);
+}
+
+void PdfCanvas::addBookmark(const QString& title, qreal y) {
+    const std::string target = "page=" + std::to_string(m_page) + " pos=[0 " +
+                               decimal(pointsOf(QRectF(0, y, 0, 0)).y()) + ']';
+    cairo_pdf_surface_add_outline(m_surface, CAIRO_PDF_OUTLINE_ROOT, title.toUtf8().constData(),
+                                  target.c_str(), cairo_pdf_outline_flags_t(0));
 }
 
 bool PdfCanvas::finish() {
     if (!m_finished) {
+        while (!m_openParts.empty())
+            endPart();
+        cairo_tag_end(m_cairo, documentPart);
         cairo_surface_finish(m_surface);
         m_finished = true;
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -44,6 +45,14 @@ public:
     void fillRect(const QRectF& rect, const QColor& color) override;
     void strokeRect(const QRectF& rect, const QColor& color, qreal width) override;
     void newPage() override;
+    void beginPart(PagePart part, const QString& description) override;
+    void endPart() override;
+    void addLink(const QRectF& area, const QString& address) override;
+    void addBookmark(const QString& title, qreal y) override;
+
+    // The descriptions of the figures, in the order they were drawn (cairo has no way to put
+    // them in the file itself).
+    const std::vector<QString>& figureDescriptions() const { return m_figureDescriptions; }
 
     // Ends the last page and writes the rest of the file; false when cairo failed (see
     // failure()).
@@ -55,8 +64,14 @@ private:
     void setColor(const QColor& color);
     void drawPathGlyphs(const QPointF& origin, const QGlyphRun& run);
 
+    QRectF pointsOf(const QRectF& area) const;
+
     Write m_write;
     qreal m_pixelToPoint;
+    qreal m_scale = 1;
+    int m_page = 1;
+    std::vector<const char*> m_openParts;
+    std::vector<QString> m_figureDescriptions;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PdfFonts m_fonts;

@@ -19,6 +19,11 @@ struct PagePicture {
     QByteArray jpeg;
 };
 
+// What a part of the pages is to readers that follow the document's structure (a screen
+// reader): parts nest as a document's do, a contact's section holding its heading, its
+// paragraphs and its photo, a table its rows and a row its cells.
+enum class PagePart { Section, Heading, Paragraph, Figure, Table, TableRow, HeaderCell, Cell };
+
 // Where a print job draws its pages: the PDF writer's file, or a system printer. Coordinates
 // are the paper's pixels (PagePaper::dpi) from the top left of its paintable area, times the
 // scale set last.
@@ -43,6 +48,16 @@ public:
 
     // Ends the page and begins the next.
     virtual void newPage() = 0;
+
+    // What is drawn from here to the matching endPart() is this part of the document; a
+    // figure's `description` is what readers say in its place. Paper has no structure: a
+    // printer's canvas ignores these, as it ignores links and bookmarks.
+    virtual void beginPart(PagePart /*part*/, const QString& /*description*/ = {}) {}
+    virtual void endPart() {}
+    // The area (in the coordinates drawn in) opens the address when clicked.
+    virtual void addLink(const QRectF& /*area*/, const QString& /*address*/) {}
+    // A bookmark to the current page at the height `y`, in the document's outline.
+    virtual void addBookmark(const QString& /*title*/, qreal /*y*/) {}
 };
 
 } // namespace cardpress

@@ -35,9 +35,9 @@ std::string prologue(const std::string& title) {
     return "<html><head><title>" + title + "</title></head><body>\r\n";
 }
 
-// A contact's block on a page of many contacts, marked to be kept on one page.
-std::string keptBlock(const std::string& block) {
-    return "<div style='break-inside:avoid'>" + block + "</div>";
+// A contact's block, marked to be kept on one page and named after the contact.
+std::string keptBlock(const std::string& block, const std::string& name) {
+    return "<div style='break-inside:avoid' aria-label='" + name + "'>" + block + "</div>";
 }
 
 std::string imageLine(const std::string& photoPath) {
@@ -88,8 +88,9 @@ TEST(ConvertEachContact, WritesTheContactsPageWithPhotoAndPrintsItToANamedPdf) {
     conversion::convertEachContact(h.context, source);
 
     const std::string photo = privatePath("a1.jpg");
-    EXPECT_EQ(h.recorder.lastPage(),
-              prologue("Ann Lee") + imageLine(photo) + AnnLines + "</body></html>\r\n");
+    EXPECT_EQ(h.recorder.lastPage(), prologue("Ann Lee") +
+                                         keptBlock(imageLine(photo) + AnnLines, "Ann Lee") +
+                                         "</body></html>\r\n");
     EXPECT_TRUE(fs::exists(photo));
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Ann Lee.pdf"}));
     EXPECT_TRUE(h.dialogs.records().empty());
@@ -153,11 +154,13 @@ TEST(ConvertEachContact, WithABoxTickedOnlyItsGroupsAndNoPhotoFile) {
     h.view.names = true;
     const std::string source = h.addFixture(AnnCard, "in", "names-only.vcf");
     conversion::convertEachContact(h.context, source);
-    EXPECT_EQ(h.recorder.lastPage(), prologue("Ann Lee") + "Display Name: Ann Lee<br>\r\n"
-                                                           "Last Name: Lee<br>\r\n"
-                                                           "First Name: Ann<br>\r\n"
-                                                           "Nickname: Annie<br>\r\n"
-                                                           "</body></html>\r\n");
+    EXPECT_EQ(h.recorder.lastPage(), prologue("Ann Lee") +
+                                         keptBlock("Display Name: Ann Lee<br>\r\n"
+                                                   "Last Name: Lee<br>\r\n"
+                                                   "First Name: Ann<br>\r\n"
+                                                   "Nickname: Annie<br>\r\n",
+                                                   "Ann Lee") +
+                                         "</body></html>\r\n");
     EXPECT_FALSE(fs::exists(privatePath("names-only.jpg")));
 }
 
@@ -201,8 +204,8 @@ TEST(ConvertToList, OneBlockPerFileEachFollowedByTheSeparator) {
 
     const std::string page = h.recorder.lastPage();
     EXPECT_EQ(page.rfind(prologue("Contacts") +
-                             keptBlock(imageLine(privatePath("p1.jpg")) + AnnLines) +
-                             "<hr><br><br>\r\n<div style='break-inside:avoid'>"
+                             keptBlock(imageLine(privatePath("p1.jpg")) + AnnLines, "Ann Lee") +
+                             "<hr><br><br>\r\n<div style='break-inside:avoid' aria-label=''>"
                              "Display Name:  <br>\r\n",
                          0),
               0u);
@@ -259,13 +262,14 @@ TEST(ConvertToList, BoxTickedDuringTheRunChangesTheFollowingContactsOnly) {
     conversion::convertToList(h.context, "");
     EXPECT_EQ(h.recorder.lastPage(),
               prologue("Contacts") +
-                  keptBlock("Email(s): ann@example.com; ann.lee@work.example<br>\r\n") +
+                  keptBlock("Email(s): ann@example.com; ann.lee@work.example<br>\r\n", "Ann Lee") +
                   "<hr><br><br>\r\n" +
                   keptBlock("Display Name: Bo Chen<br>\r\n"
                             "Last Name: Chen<br>\r\n"
                             "First Name: Bo<br>\r\n"
                             "Nickname: <br>\r\n"
-                            "Email(s): bo@chen.example<br>\r\n") +
+                            "Email(s): bo@chen.example<br>\r\n",
+                            "Bo Chen") +
                   "<hr><br><br>\r\n"
                   "</body></html>\r\n");
 }
@@ -293,13 +297,15 @@ TEST(ConvertToTable, OnlyEmailsGivesOneColumnAndOneRowPerFile) {
     h.list(h.addFixture(AnnCard));
     h.list(h.addFixture(BoCard));
     conversion::convertToTable(h.context, "");
-    EXPECT_EQ(h.recorder.lastPage(),
-              prologue("Contacts") + "<table>\r\n"
-                                     "<tr>\r\n<th>Email(s): </th>\r\n</tr>\r\n"
-                                     "<tr>\r\n<td>ann@example.com; ann.lee@work.example</td>\r\n"
-                                     "</tr>\r\n"
-                                     "<tr>\r\n<td>bo@chen.example</td>\r\n</tr>\r\n"
-                                     "</table>\r\n</body></html>\r\n");
+    EXPECT_EQ(h.recorder.lastPage(), prologue("Contacts") +
+                                         "<table>\r\n"
+                                         "<tr>\r\n<th>Email(s): </th>\r\n</tr>\r\n"
+                                         "<tr aria-label='Ann Lee'>\r\n"
+                                         "<td>ann@example.com; ann.lee@work.example</td>\r\n"
+                                         "</tr>\r\n"
+                                         "<tr aria-label='Bo Chen'>\r\n<td>bo@chen.example</td>\r\n"
+                                         "</tr>\r\n"
+                                         "</table>\r\n</body></html>\r\n");
     EXPECT_EQ(h.progress, (std::vector<double>{50, 100}));
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/contacts.pdf"}));
 }
@@ -316,7 +322,7 @@ TEST(ConvertToTable, NoBoxGives28ColumnsAndNeverWritesPhotos) {
               std::string::npos);
     EXPECT_NE(page.find("<td>Lee &amp; Partners</td>\r\n"), std::string::npos);
     EXPECT_NE(page.find("<td>+1 555 0100; +1 555 0101</td>\r\n"), std::string::npos);
-    EXPECT_NE(page.find("<tr>\r\n<td> </td>\r\n<td></td>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<tr aria-label=''>\r\n<td> </td>\r\n<td></td>\r\n"), std::string::npos);
     EXPECT_EQ(page.find("<img"), std::string::npos);
     EXPECT_FALSE(fs::exists(privatePath("table-only.jpg")));
 }

@@ -265,7 +265,7 @@ TEST(ConvertToTable, OneRowPerCard) {
     h.list(h.addFixture("unnamed-cards.vcf"));
     conversion::convertToTable(h.context, "");
     const std::string page = h.recorder.lastPage();
-    EXPECT_EQ(occurrences(page, "<tr>"), 1u + 5u);
+    EXPECT_EQ(occurrences(page, "<tr"), 1u + 5u);
     EXPECT_TRUE(
         testing_support::appearInOrder(page, {"<td>Ann Lee</td>", "<td>Ben Roe</td>",
                                               "<td>Cy Sato</td>", "<td> </td>", "<td> </td>"}))

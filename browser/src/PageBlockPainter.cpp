@@ -38,7 +38,7 @@ void PageBlockPainter::paint(const PageDocument& document,
             ++keep;
         if (keep < document.keeps.size() && document.keeps[keep].first == i) {
             const std::size_t last = std::min(blocks.size(), i + document.keeps[keep].count);
-            paintKept(blocks, i, last, tables, tableIndex);
+            paintKept(blocks, document.keeps[keep], tables, tableIndex);
             i = std::max(last, i + 1);
             continue;
         }
@@ -48,8 +48,10 @@ void PageBlockPainter::paint(const PageDocument& document,
 
 // The blocks' height is found first (their text wrapped once, for both); when they fit on a
 // page but not on what is left of this one, they start the next.
-void PageBlockPainter::paintKept(const PageBlocks& blocks, std::size_t first, std::size_t last,
+void PageBlockPainter::paintKept(const PageBlocks& blocks, const PageKeep& keep,
                                  const std::vector<LaidOutTable>& tables, std::size_t& tableIndex) {
+    const std::size_t first = keep.first;
+    const std::size_t last = std::min(blocks.size(), keep.first + keep.count);
     std::vector<Lines> wrapped(last - first);
     qreal height = 0;
     bool measured = true;
@@ -67,10 +69,40 @@ void PageBlockPainter::paintKept(const PageBlocks& blocks, std::size_t first, st
     }
     if (measured && height <= m_flow.pageHeight())
         m_flow.makeRoom(height);
+    const bool named = !keep.name.isEmpty();
+    if (named) {
+        beginPart(PagePart::Section);
+        if (m_flow.painting())
+            m_flow.canvas().addBookmark(keep.name, m_flow.y());
+        m_sectionName = keep.name;
+        m_headingFound = false;
+    }
     for (std::size_t i = first; i < last; ++i)
         paintBlock(blocks[i],
                    std::holds_alternative<PageText>(blocks[i]) ? &wrapped[i - first] : nullptr,
                    tables, tableIndex);
+    if (named) {
+        endPart();
+        m_sectionName.clear();
+    }
+}
+
+// The first line of a named section that shows its name is the section's heading.
+PagePart PageBlockPainter::textPart(const PageText& text) {
+    if (m_sectionName.isEmpty() || m_headingFound || !text.text().contains(m_sectionName))
+        return PagePart::Paragraph;
+    m_headingFound = true;
+    return PagePart::Heading;
+}
+
+void PageBlockPainter::beginPart(PagePart part, const QString& description) {
+    if (m_flow.painting())
+        m_flow.canvas().beginPart(part, description);
+}
+
+void PageBlockPainter::endPart() {
+    if (m_flow.painting())
+        m_flow.canvas().endPart();
 }
 
 void PageBlockPainter::paintBlock(const PageBlock& block, const Lines* wrapped,
@@ -80,7 +112,8 @@ void PageBlockPainter::paintBlock(const PageBlock& block, const Lines* wrapped,
         [&](const auto& item) {
             using Item = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<Item, PageText>)
-                paintText(wrapped ? *wrapped : m_shaper.wrap(item.text(), m_width));
+                paintText(wrapped ? *wrapped : m_shaper.wrap(item.text(), m_width),
+                          m_flow.painting() ? textPart(item) : PagePart::Paragraph);
             else if constexpr (std::is_same_v<Item, PageImage>)
                 paintImage(item);
             else if constexpr (std::is_same_v<Item, PageRule>)
@@ -91,12 +124,18 @@ void PageBlockPainter::paintBlock(const PageBlock& block, const Lines* wrapped,
         block);
 }
 
-void PageBlockPainter::paintText(const Lines& lines) {
-    for (const TextLine& line : lines) {
+// A blank line is no paragraph.
+void PageBlockPainter::paintText(const Lines& lines, PagePart part) {
+    const bool empty = lines.size() == 1 && lines.front().runs.empty();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         m_flow.makeRoom(m_shaper.lineHeight());
-        m_flow.addText({m_left, m_flow.y() + m_lineAscent}, line);
+        if (i == 0 && !empty)
+            beginPart(part);
+        m_flow.addText({m_left, m_flow.y() + m_lineAscent}, lines[i]);
         m_flow.advance(m_shaper.lineHeight());
     }
+    if (!empty)
+        endPart();
 }
 
 qreal PageBlockPainter::imageHeight() const {
@@ -113,12 +152,16 @@ void PageBlockPainter::paintImage(const PageImage& block) {
         const qreal above = std::max(m_lineAscent, box);
         const QRectF target(m_left, m_flow.y() + above - box, box, box);
         const PagePicture picture = m_pictures->picture(block.path);
+        beginPart(PagePart::Figure, m_sectionName.isEmpty()
+                                        ? QStringLiteral("Photo")
+                                        : QStringLiteral("Photo of ") + m_sectionName);
         if (picture.image.isNull()) {
             paintEmptyBox(target);
             noteUnreadable(block.path);
         } else {
             m_flow.canvas().drawPicture(target, picture);
         }
+        endPart();
     }
     m_flow.advance(height);
 }
@@ -132,8 +175,10 @@ void PageBlockPainter::paintRule() {
     m_flow.makeRoom(height);
     if (m_flow.painting()) {
         const qreal top = m_flow.y() + ruleMargin * m_px;
+        m_flow.canvas().beginArtifact();
         m_flow.canvas().fillRect(QRectF(m_left, top, m_width, m_px), QColor(154, 154, 154));
         m_flow.canvas().fillRect(QRectF(m_left, top + m_px, m_width, m_px), QColor(238, 238, 238));
+        m_flow.canvas().endArtifact();
     }
     m_flow.advance(height);
 }

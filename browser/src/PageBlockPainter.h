@@ -47,11 +47,14 @@ public:
 private:
     using Lines = std::vector<TextLine>;
 
-    void paintKept(const PageBlocks& blocks, std::size_t first, std::size_t last,
+    void paintKept(const PageBlocks& blocks, const PageKeep& keep,
                    const std::vector<LaidOutTable>& tables, std::size_t& tableIndex);
     void paintBlock(const PageBlock& block, const Lines* wrapped,
                     const std::vector<LaidOutTable>& tables, std::size_t& tableIndex);
-    void paintText(const Lines& lines);
+    void paintText(const Lines& lines, PagePart part);
+    PagePart textPart(const PageText& text);
+    void beginPart(PagePart part, const QString& description = {});
+    void endPart();
     void paintImage(const PageImage& block);
     void paintRule();
     void paintTable(const PageTable& table, const LaidOutTable& layout);
@@ -68,6 +71,9 @@ private:
     PageFlow m_flow;
     qreal m_lineAscent = 0;
     std::vector<QString> m_unreadable;
+    // The named section being painted, and whether a line has shown its name yet.
+    QString m_sectionName;
+    bool m_headingFound = false;
 };
 
 } // namespace cardpress

@@ -37,10 +37,12 @@ struct PageImage {
 struct PageRule {};
 
 // A table without borders: rows of cells, a cell's lines separated by "\n". The first
-// `headerRows` rows are made of header cells: printed again at the top of every page.
+// `headerRows` rows are made of header cells: printed again at the top of every page. A row
+// may be named (its accessible name, "aria-label"): the PDF's outline then leads to it.
 struct PageTable {
     std::vector<std::vector<QString>> rows;
     std::size_t headerRows = 0;
+    std::vector<QString> rowNames; // one for each row; empty when it has none
 };
 
 using PageBlock = std::variant<PageText, PageImage, PageRule, PageTable>;
@@ -50,9 +52,12 @@ using PageBlock = std::variant<PageText, PageImage, PageRule, PageTable>;
 using PageBlocks = std::deque<PageBlock>;
 
 // Blocks that are printed on one page whenever they fit on one: `count` blocks from `first`.
+// A named one (its accessible name, "aria-label") is a section of the document, which the
+// PDF's outline leads to; a line of it that shows the name is its heading.
 struct PageKeep {
     std::size_t first = 0;
     std::size_t count = 0;
+    QString name;
 };
 
 struct PageDocument {

@@ -101,12 +101,13 @@ public:
         } else if (name == u"table") {
             tag.closing ? endTable() : startTable();
         } else if (name == u"tr") {
-            tag.closing ? endRow() : startRow();
+            tag.closing ? endRow() : startRow(tag.attribute(u"aria-label").value_or(QString()));
         } else if (name == u"td" || name == u"th") {
             tag.closing ? endCell() : startCell(name == u"th");
         } else if (name == u"div") {
             tag.closing ? endDivision()
-                        : startDivision(tag.attribute(u"style").value_or(QString()));
+                        : startDivision(tag.attribute(u"style").value_or(QString()),
+                                        tag.attribute(u"aria-label").value_or(QString()));
         }
     }
 
@@ -186,11 +187,12 @@ private:
         m_pendingSpace = false;
     }
 
-    void startRow() {
+    void startRow(const QString& name = {}) {
         if (!m_table)
             return;
         endCell();
         m_table->rows.emplace_back();
+        m_table->rowNames.push_back(collapsedSpace(name));
         m_headerRows.push_back(true);
     }
 
@@ -226,12 +228,13 @@ private:
 
     // A division starts and ends a line. One whose style asks not to be broken across pages
     // keeps its blocks together; one inside it adds nothing.
-    void startDivision(const QString& style) {
+    void startDivision(const QString& style, const QString& name) {
         if (m_table)
             return;
         flushLine();
         const bool keep = avoidsBreakInside(style) && !insideKeptDivision();
         m_divisions.push_back(keep ? std::optional(m_document.blocks.size()) : std::nullopt);
+        m_divisionNames.push_back(collapsedSpace(name));
     }
 
     void endDivision() {
@@ -239,9 +242,12 @@ private:
             return;
         flushLine();
         const std::optional<std::size_t> first = m_divisions.back();
+        QString name = std::move(m_divisionNames.back());
         m_divisions.pop_back();
+        m_divisionNames.pop_back();
         if (first && m_document.blocks.size() > *first)
-            m_document.keeps.push_back({*first, m_document.blocks.size() - *first});
+            m_document.keeps.push_back(
+                {*first, m_document.blocks.size() - *first, std::move(name)});
     }
 
     bool insideKeptDivision() const {
@@ -273,6 +279,7 @@ private:
     std::vector<bool> m_headerRows; // per row of the table: only header cells so far
     bool m_inCell = false;
     std::vector<std::optional<std::size_t>> m_divisions; // open divisions: where a kept one began
+    std::vector<QString> m_divisionNames;                // and their names
     bool m_titleSeen = false;
 };
 

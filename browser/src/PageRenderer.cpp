@@ -132,7 +132,9 @@ void PageRenderer::paintPageNumber(PageCanvas& canvas, const PagePaper& paper, i
     const QPointF baseline(content.center().x() - line.width / 2,
                            middle + (m_numberShaper->ascent() - m_numberShaper->descent()) / 2);
     canvas.setScale(1);
+    canvas.beginArtifact();
     drawTextLine(canvas, baseline, line);
+    canvas.endArtifact();
     canvas.setScale(m_scale);
 }
 

@@ -24,12 +24,24 @@ void PageTablePainter::paint(const PageTable& table, const std::vector<ColumnExt
     for (std::size_t b = 0; b < bands.size(); ++b) {
         if (b > 0 && !m_flow.pageEmpty())
             m_flow.nextPage();
-        paintBand(table, columns, bands[b], left, width);
+        paintBand(table, columns, bands[b], left, width, b == 0);
     }
 }
 
+void PageTablePainter::beginPart(PagePart part) {
+    if (m_flow.painting())
+        m_flow.canvas().beginPart(part);
+}
+
+void PageTablePainter::endPart() {
+    if (m_flow.painting())
+        m_flow.canvas().endPart();
+}
+
+// Each band is a table of its own to readers; the outline leads to a row's first band.
 void PageTablePainter::paintBand(const PageTable& table, const std::vector<ColumnExtent>& columns,
-                                 const std::vector<std::size_t>& band, qreal left, qreal width) {
+                                 const std::vector<std::size_t>& band, qreal left, qreal width,
+                                 bool firstBand) {
     std::vector<ColumnExtent> bandColumns;
     for (const std::size_t c : band)
         bandColumns.push_back(c < columns.size() ? columns[c] : ColumnExtent{});
@@ -57,9 +69,12 @@ void PageTablePainter::paintBand(const PageTable& table, const std::vector<Colum
         m_flow.makeRoom(start);
     m_flow.makeRoom(m_spacing.cellSpacing);
     m_flow.advance(m_spacing.cellSpacing);
+    beginPart(PagePart::Table);
     paintHeader();
     for (std::size_t r = headerRows; r < table.rows.size(); ++r)
-        paintRow(rowLines(table.rows[r]));
+        paintRow(rowLines(table.rows[r]),
+                 firstBand && r < table.rowNames.size() ? table.rowNames[r] : QString());
+    endPart();
 }
 
 PageTablePainter::RowLines PageTablePainter::rowLines(const std::vector<QString>& row) {
@@ -91,7 +106,7 @@ qreal PageTablePainter::rowHeight(const RowLines& cells) const {
 
 void PageTablePainter::paintHeader() {
     for (const RowLines& header : m_header) {
-        paintWholeRow(header);
+        paintWholeRow(header, PagePart::HeaderCell);
         m_flow.advance(m_spacing.cellSpacing);
     }
 }
@@ -102,7 +117,7 @@ void PageTablePainter::nextPageWithHeader() {
     paintHeader();
 }
 
-void PageTablePainter::paintRow(const RowLines& cells) {
+void PageTablePainter::paintRow(const RowLines& cells, const QString& bookmark) {
     const qreal height = rowHeight(cells);
     if (height + m_spacing.cellSpacing > m_flow.roomLeft()) {
         // A row that fits on a fresh page below the header goes there whole.
@@ -111,24 +126,30 @@ void PageTablePainter::paintRow(const RowLines& cells) {
             if (!m_flow.pageEmpty())
                 nextPageWithHeader();
         } else {
+            if (!bookmark.isEmpty() && m_flow.painting())
+                m_flow.canvas().addBookmark(bookmark, m_flow.y());
             paintSplitRow(cells);
             m_flow.advance(m_spacing.cellSpacing);
             return;
         }
     }
-    paintWholeRow(cells);
+    if (!bookmark.isEmpty() && m_flow.painting())
+        m_flow.canvas().addBookmark(bookmark, m_flow.y());
+    paintWholeRow(cells, PagePart::Cell);
     m_flow.advance(m_spacing.cellSpacing);
 }
 
-void PageTablePainter::paintWholeRow(const RowLines& cells) {
+void PageTablePainter::paintWholeRow(const RowLines& cells, PagePart cellPart) {
     const qreal lineHeight = m_shaper.lineHeight();
     const std::size_t lines = lineCount(cells);
     const qreal top = m_flow.y() + m_spacing.cellPadding;
+    beginPart(PagePart::TableRow);
     for (std::size_t c = 0; c < cells.size(); ++c) {
         // Cell text sits in the middle of the row, as in a browser.
         const qreal offset = static_cast<qreal>(lines - cells[c].size()) * lineHeight / 2;
-        paintCellLines(cells[c], 0, cells[c].size(), m_lefts[c], top + offset);
+        paintCellLines(cells[c], 0, cells[c].size(), m_lefts[c], top + offset, cellPart);
     }
+    endPart();
     m_flow.advance(rowHeight(cells));
 }
 
@@ -148,9 +169,11 @@ void PageTablePainter::paintSplitRow(const RowLines& cells) {
         // At least one line per page, even on paper shorter than a line.
         const std::size_t take = std::min(std::max<std::size_t>(fitting, 1), lines - done);
         const qreal top = m_flow.y() + m_spacing.cellPadding;
+        beginPart(PagePart::TableRow);
         for (std::size_t c = 0; c < cells.size(); ++c)
             paintCellLines(cells[c], std::min(done, cells[c].size()),
-                           std::min(done + take, cells[c].size()), m_lefts[c], top);
+                           std::min(done + take, cells[c].size()), m_lefts[c], top, PagePart::Cell);
+        endPart();
         m_flow.advance(static_cast<qreal>(take) * lineHeight + 2 * m_spacing.cellPadding);
         done += take;
         freshPage = false;
@@ -161,12 +184,15 @@ void PageTablePainter::paintSplitRow(const RowLines& cells) {
     }
 }
 
+// An empty cell is still a cell of its row to readers.
 void PageTablePainter::paintCellLines(const CellLines& lines, std::size_t from, std::size_t to,
-                                      qreal left, qreal top) {
+                                      qreal left, qreal top, PagePart cellPart) {
+    beginPart(cellPart);
     for (std::size_t i = from; i < to; ++i) {
         const qreal lineTop = top + static_cast<qreal>(i - from) * m_shaper.lineHeight();
         m_flow.addText({left, lineTop + m_lineAscent}, lines[i]);
     }
+    endPart();
 }
 
 } // namespace cardpress

@@ -3,6 +3,7 @@
 #include "PageDocument.h"
 #include "PageTableLayout.h"
 #include "PageTextShaper.h"
+#include "browser/PageCanvas.h"
 
 #include <cstddef>
 #include <vector>
@@ -29,17 +30,19 @@ private:
     using RowLines = std::vector<CellLines>;
 
     void paintBand(const PageTable& table, const std::vector<ColumnExtent>& columns,
-                   const std::vector<std::size_t>& band, qreal left, qreal width);
+                   const std::vector<std::size_t>& band, qreal left, qreal width, bool firstBand);
     RowLines rowLines(const std::vector<QString>& row);
     CellLines cellLines(const QString& cell, qreal width);
     qreal rowHeight(const RowLines& cells) const;
-    void paintRow(const RowLines& cells);
+    void paintRow(const RowLines& cells, const QString& bookmark);
     void paintHeader();
     void nextPageWithHeader();
-    void paintWholeRow(const RowLines& cells);
+    void paintWholeRow(const RowLines& cells, PagePart cellPart);
     void paintSplitRow(const RowLines& cells);
     void paintCellLines(const CellLines& lines, std::size_t from, std::size_t to, qreal left,
-                        qreal top);
+                        qreal top, PagePart cellPart);
+    void beginPart(PagePart part);
+    void endPart();
 
     PageFlow& m_flow;
     PageTextShaper& m_shaper;

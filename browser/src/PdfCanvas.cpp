@@ -225,12 +225,15 @@ void PdfCanvas::drawPicture(const QRectF& target, const PagePicture& picture) {
     cairo_translate(m_cairo, target.x(), target.y());
     cairo_scale(m_cairo, target.width() / image.width(), target.height() / image.height());
     cairo_set_source_surface(m_cairo, surface, 0, 0);
+    // Filled rather than painted: cairo 1.16 loses its place in the document's parts when a
+    // page paints without bounds.
+    cairo_rectangle(m_cairo, 0, 0, image.width(), image.height());
     // A picture with the pixels its box needs prints as they are; a smaller one (a JPEG kept
     // as its file) is smoothed by the reader, as the page engine smooths the others.
     const bool enlarged = image.width() < target.width() * m_pixelToPoint * 300 / 72;
     cairo_pattern_set_filter(cairo_get_source(m_cairo),
                              enlarged ? CAIRO_FILTER_GOOD : CAIRO_FILTER_FAST);
-    cairo_paint(m_cairo);
+    cairo_fill(m_cairo);
     cairo_restore(m_cairo);
     cairo_surface_destroy(surface);
 }
@@ -266,6 +269,22 @@ void PdfCanvas::endPart() {
         return;
     cairo_tag_end(m_cairo, m_openParts.back());
     m_openParts.pop_back();
+}
+
+// cairo has no marking for artifacts: they are drawn in the document's root, outside every
+// part, and told apart from the content when the file is finished.
+void PdfCanvas::beginArtifact() {
+    m_suspendedParts = m_openParts;
+    while (!m_openParts.empty())
+        endPart();
+}
+
+void PdfCanvas::endArtifact() {
+    for (const char* type : m_suspendedParts) {
+        cairo_tag_begin(m_cairo, type, nullptr);
+        m_openParts.push_back(type);
+    }
+    m_suspendedParts.clear();
 }
 
 // cairo places links and bookmarks in the page's points, whatever the drawing's scale.

@@ -47,6 +47,8 @@ public:
     void newPage() override;
     void beginPart(PagePart part, const QString& description) override;
     void endPart() override;
+    void beginArtifact() override;
+    void endArtifact() override;
     void addLink(const QRectF& area, const QString& address) override;
     void addBookmark(const QString& title, qreal y) override;
 
@@ -71,6 +73,7 @@ private:
     qreal m_scale = 1;
     int m_page = 1;
     std::vector<const char*> m_openParts;
+    std::vector<const char*> m_suspendedParts; // closed for an artifact, to open again
     std::vector<QString> m_figureDescriptions;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;

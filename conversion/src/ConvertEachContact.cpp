@@ -48,8 +48,9 @@ void convertContact(ConversionContext& context, cardpress::Trap& trap, const Fie
         PagePhotoPaths pagePhotos;
         photoPath = writePhotoFile(contact, sourcePath, pagePhotos, Steps(trap, PhotoLabel));
     }
-    page += contactBlock(contact, filterForNextContact(filter, view), photoPath,
-                         Steps(trap, BlockLabel));
+    page += keptTogether(contactBlock(contact, filterForNextContact(filter, view), photoPath,
+                                      Steps(trap, BlockLabel)),
+                         displayName(contact));
     trap.step(EndPageLabel, [&] { page += PageEpilogue; });
     printPageToPdf(context, Steps(trap, HandOffLabel), std::move(page), htmlPath, pdfPath);
 }

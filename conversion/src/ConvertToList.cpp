@@ -57,8 +57,8 @@ std::string BlockList::contactPart(const Contact& contact, const std::string& fi
     std::string photoPath;
     if (isPhotoWritten(started))
         photoPath = writePhotoFile(contact, filePath, m_pagePhotos, steps.from(PhotoStatement));
-    std::string part =
-        keptTogether(contactBlock(contact, filter, photoPath, steps.from(BlockStatement)));
+    std::string part = keptTogether(
+        contactBlock(contact, filter, photoPath, steps.from(BlockStatement)), displayName(contact));
     steps.run(SeparatorStatement, [&] { part += BlockSeparator; });
     return part;
 }

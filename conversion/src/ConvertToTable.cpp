@@ -50,7 +50,7 @@ public:
                             const FieldFilter& /*started*/, const FieldFilter& filter,
                             const Steps& steps) override {
         std::string row;
-        steps.run(0, [&] { row += RowStart; });
+        steps.run(0, [&] { row += namedRowStart(displayName(contact)); });
         row += tableDataCells(contact, filter, steps.from(1));
         steps.run(1 + ContactFieldCount, [&] { row += RowEnd; });
         return row;

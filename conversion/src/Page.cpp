@@ -29,6 +29,15 @@ std::string fileAddress(const std::string& path) {
     return address;
 }
 
+// A name as an element's label: without the blanks around it (a contact without names shows
+// as a blank).
+std::string labelOf(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return escapeHtml(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
 } // namespace
 
 std::string pagePrologue(std::string_view title) {
@@ -36,8 +45,13 @@ std::string pagePrologue(std::string_view title) {
            std::string(LineEnd);
 }
 
-std::string keptTogether(std::string_view block) {
-    return "<div style='break-inside:avoid'>" + std::string(block) + "</div>";
+std::string keptTogether(std::string_view block, std::string_view name) {
+    return "<div style='break-inside:avoid' aria-label='" + labelOf(name) + "'>" +
+           std::string(block) + "</div>";
+}
+
+std::string namedRowStart(std::string_view name) {
+    return "<tr aria-label='" + labelOf(name) + "'>" + std::string(LineEnd);
 }
 
 std::string photoLine(const std::string& photoPath) {

@@ -54,6 +54,11 @@ public:
     // printer's canvas ignores these, as it ignores links and bookmarks.
     virtual void beginPart(PagePart /*part*/, const QString& /*description*/ = {}) {}
     virtual void endPart() {}
+    // What is drawn from here to endArtifact() is not part of the document's content (page
+    // numbers, rules): readers pass over it. Parts open at the start go on after the end as
+    // new parts of the same kinds, as a browser's printed table starts afresh on each page.
+    virtual void beginArtifact() {}
+    virtual void endArtifact() {}
     // The area (in the coordinates drawn in) opens the address when clicked.
     virtual void addLink(const QRectF& /*area*/, const QString& /*address*/) {}
     // A bookmark to the current page at the height `y`, in the document's outline.

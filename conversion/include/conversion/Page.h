@@ -22,8 +22,13 @@ std::string pagePrologue(std::string_view title);
 // The title of the pages that hold every contact of a run.
 inline constexpr std::string_view ManyContactsTitle = "Contacts";
 
-// A contact's block marked so that it is printed on one page whenever it fits on one.
-std::string keptTogether(std::string_view block);
+// A contact's block marked so that it is printed on one page whenever it fits on one, and
+// named after the contact: the PDF makes it a section of that name, which its outline leads
+// to.
+std::string keptTogether(std::string_view block, std::string_view name);
+
+// The start of a table row named after its contact, which the PDF's outline leads to.
+std::string namedRowStart(std::string_view name);
 
 // The image line of a contact's block: a 100 by 100 pixel image of the photo file, followed
 // by a line-break tag and no line end.

@@ -24,7 +24,8 @@ std::string_view CardParse::decidedLine(std::string_view line) {
     } else if (TextDecoding::charsetNamed(charset) != TextDecoding::Charset::Utf8) {
         text = builtInCharsets().toUtf8(charset, line);
     }
-    m_decidedLine = text ? std::move(*text) : TextDecoding::windows1252ToUtf8(line);
+    m_decidedLine = text ? std::move(*text)
+                         : TextDecoding::singleByteToUtf8(line, TextDecoding::Charset::Windows1252);
     return m_decidedLine;
 }
 

@@ -83,4 +83,12 @@ TEST(CharsetTest, ASetNoDecoderKnowsIsReadAsBeforeAndNamed) {
     EXPECT_EQ(contact.unreadableCharsets(), (std::vector<std::string>{"X-KLINGON", "X-VULCAN"}));
 }
 
+// A name longer than any set's is looked up like any other, and no decoder knows it.
+TEST(CharsetTest, AVeryLongNameIsASetNoDecoderKnows) {
+    const std::string name(300, 'X');
+    const Contact contact = readOne("ORG;CHARSET=" + name + ":caf\xE9");
+    EXPECT_EQ(contact.organization(), "caf\u00e9");
+    EXPECT_EQ(contact.unreadableCharsets(), (std::vector<std::string>{name}));
+}
+
 } // namespace

@@ -25,7 +25,9 @@ class DecodeFileBytesTest : public ::testing::TestWithParam<DecodeCase> {};
 // file, UTF-8 stays, anything else is read as Windows-1252.
 std::string lineText(const std::string& bytes) {
     const FileText file = FileText::fromString(bytes);
-    return file.isUtf8() ? std::string(file.view()) : TextDecoding::windows1252ToUtf8(file.view());
+    return file.isUtf8()
+               ? std::string(file.view())
+               : TextDecoding::singleByteToUtf8(file.view(), TextDecoding::Charset::Windows1252);
 }
 
 TEST_P(DecodeFileBytesTest, GivesUtf8Text) {

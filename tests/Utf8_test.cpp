@@ -84,4 +84,27 @@ TEST(Utf8, APieceEndsBeforeACharacterItsEndCutsShort) {
         EXPECT_EQ(utf8::wholeCharactersLength(c.text), c.whole) << c.text;
 }
 
+TEST(Utf8, ATextIsCutToBytesWhereACharacterEnds) {
+    const struct {
+        std::string text;
+        std::size_t maxBytes;
+        std::string cut;
+    } cases[] = {
+        {"", 0, ""},
+        {"abc", 3, "abc"}, // fits: stays whole
+        {"abc", 5, "abc"},
+        {"abcd", 2, "ab"},
+        {"Zo\xC3\xAB", 3, "Zo"}, // the cut would split the two-byte character
+        {"Zo\xC3\xAB", 4, "Zo\xC3\xAB"},
+        {"a\xE2\x82\xAC", 3, "a"},         // three-byte character
+        {"a\xF0\x9F\x93\x87", 4, "a"},     // four-byte character
+        {"a\x80\x80\x80", 3, "a\x80\x80"}, // stray continuation bytes are kept
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        utf8::cutToBytes(text, c.maxBytes);
+        EXPECT_EQ(text, c.cut) << c.text << " to " << c.maxBytes;
+    }
+}
+
 } // namespace

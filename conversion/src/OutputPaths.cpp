@@ -18,20 +18,20 @@ constexpr std::string_view NamelessContactName = "Contact";
 
 // A file name of at most MaxBaseNameBytes: a longer one is cut where a character ends and made
 // fit again, since the cut may leave a blank or a dot at its end.
-std::string fileNameOf(const std::string& name) {
+std::string fittedFileName(const std::string& name) {
     std::string fit = keepFileNameCharacters(name);
     if (fit.size() <= MaxBaseNameBytes)
         return fit;
-    fit.resize(utf8::wholeCharactersLength(std::string_view(fit).substr(0, MaxBaseNameBytes)));
+    utf8::cutToBytes(fit, MaxBaseNameBytes);
     return keepFileNameCharacters(fit);
 }
 
 } // namespace
 
 std::string contactBaseName(const Contact& contact) {
-    std::string name = fileNameOf(displayName(contact));
+    std::string name = fittedFileName(displayName(contact));
     if (name.empty())
-        name = fileNameOf(files::withoutExtension(files::fileNameOf(contact.fileName())));
+        name = fittedFileName(files::withoutExtension(files::fileNameOf(contact.fileName())));
     return name.empty() ? std::string(NamelessContactName) : name;
 }
 

@@ -11,20 +11,31 @@ namespace cardpress {
 
 namespace vcf {
 
-std::string_view CardParse::decidedLine(std::string_view line) {
+std::string_view CardParse::decidedLine(std::string_view line, bool photo) {
     if (m_textIsUtf8 || utf8::isValid(line))
         return line;
     const std::optional<std::string_view> name = lineName(line);
-    const std::string_view charset = name ? declaredCoding(*name).charset : std::string_view();
-    std::optional<std::string> text;
-    if (TextDecoding::charsetNamed(charset) == TextDecoding::Charset::Other) {
-        text = m_charsets.toUtf8(charset, line);
-        if (!text)
-            noteUnreadable(charset);
-    } else if (TextDecoding::charsetNamed(charset) != TextDecoding::Charset::Utf8) {
-        text = builtInCharsets().toUtf8(charset, line);
+    const std::string_view charsetName = name ? declaredCoding(*name).charset : std::string_view();
+    const TextDecoding::Charset charset = TextDecoding::charsetNamed(charsetName);
+    if (photo) {
+        // Photo data is read as it stands; a set no decoder knows is named all the same.
+        if (charset == TextDecoding::Charset::Other && !m_charsets.knows(charsetName))
+            noteUnreadable(charsetName);
+        return line;
     }
-    m_decidedLine = text ? std::move(*text) : TextDecoding::windows1252ToUtf8(line);
+    std::optional<std::string> text;
+    if (charset == TextDecoding::Charset::Other) {
+        text = m_charsets.toUtf8(charsetName, line);
+        if (!text)
+            noteUnreadable(charsetName);
+    }
+    if (!text) {
+        const bool singleByte = charset == TextDecoding::Charset::Latin1 ||
+                                charset == TextDecoding::Charset::Windows1252;
+        text = TextDecoding::singleByteToUtf8(
+            line, singleByte ? charset : TextDecoding::Charset::Windows1252);
+    }
+    m_decidedLine = std::move(*text);
     return m_decidedLine;
 }
 

@@ -48,8 +48,9 @@ public:
 
     // The line as UTF-8 text: as it is when it is, or when the whole text is; otherwise read in
     // the character set its CHARSET names, or as Windows-1252 when it names none or one no
-    // decoder knows. The view lasts until the next call.
-    std::string_view decidedLine(std::string_view line);
+    // decoder knows. A photo line (`photo`, told from the line as it stands) stays as it is, its
+    // data read as it stands. The view lasts until the next call.
+    std::string_view decidedLine(std::string_view line, bool photo);
     // How a line's value is written, a set no decoder knows read as UTF-8 where valid, as before.
     ValueCoding codingOf(const LineParts& parts);
     // The sets lines named that no decoder knows, each once, in the order first named.

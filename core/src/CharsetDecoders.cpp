@@ -1,7 +1,6 @@
 #include "core/CharsetDecoders.h"
 
 #include "core/TextDecoding.h"
-#include "core/Utf8.h"
 
 namespace cardpress {
 
@@ -20,11 +19,7 @@ public:
             return std::nullopt;
         if (charset == TextDecoding::Charset::Utf8)
             return std::string(bytes);
-        std::string text;
-        text.reserve(bytes.size() + bytes.size() / 4);
-        for (const char c : bytes)
-            utf8::append(text, TextDecoding::codePointOf(static_cast<unsigned char>(c), charset));
-        return text;
+        return TextDecoding::singleByteToUtf8(bytes, charset);
     }
 };
 

@@ -106,15 +106,19 @@ void Contact::parseLine(std::string_view text, vcf::LogicalLines& lines, vcf::Ca
     std::optional<vcf::LineParts> parts = vcf::splitLine(text);
     if (!parts)
         return;
-    const std::string_view decided = parse.decidedLine(text);
-    if (decided.data() != text.data())
+    // Whether the line is a photo's is told before it is decided, so its data is never converted.
+    vcf::PropertyKind kind = vcf::propertyKind(vcf::trimSpaces(parts->nameBeforeParameters));
+    const std::string_view decided = parse.decidedLine(text, kind == vcf::PropertyKind::Photo);
+    if (decided.data() != text.data()) {
         parts = vcf::splitLine(decided);
+        kind = vcf::propertyKind(vcf::trimSpaces(parts->nameBeforeParameters));
+    }
     const std::string_view name = vcf::trimSpaces(parts->name);
     if (name.empty())
         return;
     const std::string_view base = vcf::trimSpaces(parts->nameBeforeParameters);
     const vcf::PropertyLine line{.parts = *parts,
-                                 .kind = vcf::propertyKind(base),
+                                 .kind = kind,
                                  .bare = name.size() == base.size(),
                                  .coding = parse.codingOf(*parts)};
     if (line.kind == vcf::PropertyKind::Version) {

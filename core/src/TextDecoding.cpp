@@ -58,7 +58,7 @@ char32_t codePointOf(unsigned char byte, Charset charset) {
     return byte;
 }
 
-std::string windows1252ToUtf8(std::string_view bytes) {
+std::string singleByteToUtf8(std::string_view bytes, Charset charset) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (const char c : bytes) {
@@ -66,7 +66,7 @@ std::string windows1252ToUtf8(std::string_view bytes) {
         if (byte < 0x80)
             out.push_back(c);
         else
-            utf8::append(out, codePointOf(byte, Charset::Windows1252));
+            utf8::append(out, codePointOf(byte, charset));
     }
     return out;
 }

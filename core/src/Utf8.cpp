@@ -95,6 +95,11 @@ std::size_t wholeCharactersLength(std::string_view text) {
     return text.size();
 }
 
+void cutToBytes(std::string& text, std::size_t maxBytes) {
+    if (text.size() > maxBytes)
+        text.resize(wholeCharactersLength(std::string_view(text).substr(0, maxBytes)));
+}
+
 bool isValid(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         pos = asciiRunEnd(text, pos);

@@ -90,7 +90,8 @@ std::size_t finishRun(char* text, std::size_t start, std::size_t end, bool check
     const std::string_view run(text + start, end - start);
     if (!checkUtf8 || utf8::isValid(run))
         return end;
-    const std::string converted = TextDecoding::windows1252ToUtf8(run);
+    const std::string converted =
+        TextDecoding::singleByteToUtf8(run, TextDecoding::Charset::Windows1252);
     std::memcpy(text + start, converted.data(), converted.size());
     return start + converted.size();
 }

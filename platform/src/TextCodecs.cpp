@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
-#include <cstddef>
 #include <string>
 
 namespace cardpress {
@@ -27,12 +26,8 @@ public:
     }
 
 private:
-    // No character set has a longer name (ICU's own limit is 60); a card's longer "name" is
-    // junk, and Qt must not be asked to look it up.
-    static constexpr std::size_t LongestName = 60;
-
     static QStringDecoder decoderFor(std::string_view charsetName) {
-        if (charsetName.empty() || charsetName.size() > LongestName)
+        if (charsetName.empty())
             return QStringDecoder();
         const std::string name(charsetName);
         return QStringDecoder(name.c_str(), QStringConverter::Flag::Stateless);

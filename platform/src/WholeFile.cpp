@@ -44,8 +44,7 @@ std::string temporaryNameFor(const std::string& path) {
     const std::size_t room =
         MaxNameBytes - (sizeof ".." - 1) - std::strlen(suffix) - (sizeof ".part" - 1);
     std::string name = nameOf(path);
-    if (name.size() > room)
-        name.resize(utf8::wholeCharactersLength(std::string_view(name).substr(0, room)));
+    utf8::cutToBytes(name, room);
     return folder + "." + name + "." + suffix + ".part";
 }
 

@@ -25,6 +25,8 @@ bool isValid(std::string_view text);
 // The length of `text` less a character its end cuts short: where a piece of a longer text
 // may end so that no character is split between two pieces.
 std::size_t wholeCharactersLength(std::string_view text);
+// Cuts `text` to at most `maxBytes` bytes where a character ends; a text that fits stays whole.
+void cutToBytes(std::string& text, std::size_t maxBytes);
 // Characters, not bytes: the limits on paths and selections count these.
 std::size_t characterCount(std::string_view text);
 // Where a text of more than `maxCharacters` characters is cut to keep that many; npos when it

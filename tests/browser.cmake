@@ -6,5 +6,6 @@ cardpress_add_suite(browser_tests
   PageTableLayout_test.cpp
   PdfWriterPrinter_test.cpp
   PageLoader_test.cpp
+  PageStructure_test.cpp
   LIBS cardpress_test_base cardpress_browser)
 target_include_directories(browser_tests PRIVATE ${CMAKE_SOURCE_DIR}/browser/src)

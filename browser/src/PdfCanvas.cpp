@@ -50,29 +50,6 @@ QList<quint32> inkedStandIns(const QGlyphRun& run) {
     return QList<quint32>(run.glyphIndexes().size(), stop.size() == 1 ? stop.front() : 0);
 }
 
-// The structure types of tagged PDF, as cairo names its tags after them.
-const char* structureType(PagePart part) {
-    switch (part) {
-    case PagePart::Section:
-        return "Sect";
-    case PagePart::Heading:
-        return "H";
-    case PagePart::Paragraph:
-        return "P";
-    case PagePart::Figure:
-        return "Figure";
-    case PagePart::Table:
-        return "Table";
-    case PagePart::TableRow:
-        return "TR";
-    case PagePart::HeaderCell:
-        return "TH";
-    case PagePart::Cell:
-        return "TD";
-    }
-    return "P";
-}
-
 // A text as a value of cairo's tag attributes: in single quotes, with quotes and backslashes
 // escaped.
 std::string quotedAttribute(const QString& text) {
@@ -90,9 +67,6 @@ std::string decimal(qreal value) {
     return QString::number(value, 'f', 2).toStdString();
 }
 
-// The document's root part, which every other part is inside.
-constexpr const char* documentPart = "Document";
-
 } // namespace
 
 PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write)
@@ -107,7 +81,6 @@ PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write 
         setMetadata(m_surface, CAIRO_PDF_METADATA_CREATE_DATE, info.created.toString(Qt::ISODate));
     m_cairo = cairo_create(m_surface);
     setScale(1);
-    cairo_tag_begin(m_cairo, documentPart, nullptr);
 }
 
 PdfCanvas::~PdfCanvas() {
@@ -225,8 +198,7 @@ void PdfCanvas::drawPicture(const QRectF& target, const PagePicture& picture) {
     cairo_translate(m_cairo, target.x(), target.y());
     cairo_scale(m_cairo, target.width() / image.width(), target.height() / image.height());
     cairo_set_source_surface(m_cairo, surface, 0, 0);
-    // Filled rather than painted: cairo 1.16 loses its place in the document's parts when a
-    // page paints without bounds.
+    // Filled rather than painted: the picture's bounds are its box's, not the page's.
     cairo_rectangle(m_cairo, 0, 0, image.width(), image.height());
     // A picture with the pixels its box needs prints as they are; a smaller one (a JPEG kept
     // as its file) is smoothed by the reader, as the page engine smooths the others.
@@ -256,37 +228,6 @@ void PdfCanvas::newPage() {
     ++m_page;
 }
 
-void PdfCanvas::beginPart(PagePart part, const QString& description) {
-    const char* type = structureType(part);
-    if (part == PagePart::Figure)
-        m_figureDescriptions.push_back(description);
-    cairo_tag_begin(m_cairo, type, nullptr);
-    m_openParts.push_back(type);
-}
-
-void PdfCanvas::endPart() {
-    if (m_openParts.empty())
-        return;
-    cairo_tag_end(m_cairo, m_openParts.back());
-    m_openParts.pop_back();
-}
-
-// cairo has no marking for artifacts: they are drawn in the document's root, outside every
-// part, and told apart from the content when the file is finished.
-void PdfCanvas::beginArtifact() {
-    m_suspendedParts = m_openParts;
-    while (!m_openParts.empty())
-        endPart();
-}
-
-void PdfCanvas::endArtifact() {
-    for (const char* type : m_suspendedParts) {
-        cairo_tag_begin(m_cairo, type, nullptr);
-        m_openParts.push_back(type);
-    }
-    m_suspendedParts.clear();
-}
-
 // cairo places links and bookmarks in the page's points, whatever the drawing's scale.
 QRectF PdfCanvas::pointsOf(const QRectF& area) const {
     const qreal factor = m_pixelToPoint * m_scale;
@@ -311,9 +252,6 @@ void PdfCanvas::addBookmark(const QString& title, qreal y) {
 
 bool PdfCanvas::finish() {
     if (!m_finished) {
-        while (!m_openParts.empty())
-            endPart();
-        cairo_tag_end(m_cairo, documentPart);
         cairo_surface_finish(m_surface);
         m_finished = true;
     }

@@ -26,8 +26,10 @@ struct PdfDocumentInfo {
 };
 
 // Pages drawn into a PDF by cairo's PDF surface, which subsets and embeds the fonts and
-// compresses the pages. The bytes go to `write` as they are made; the file is complete when
-// finish() returns true.
+// compresses the pages, with the links and the outline. The document's parts are not
+// written yet: cairo 1.16 writes each part as an object of its own, uncompressed, which
+// makes a list of many contacts several times larger and slower to write. The bytes go to `write`
+// as they are made; the file is complete when finish() returns true.
 class PdfCanvas final : public PageCanvas {
 public:
     using Write = std::function<bool(std::string_view bytes)>;
@@ -45,16 +47,8 @@ public:
     void fillRect(const QRectF& rect, const QColor& color) override;
     void strokeRect(const QRectF& rect, const QColor& color, qreal width) override;
     void newPage() override;
-    void beginPart(PagePart part, const QString& description) override;
-    void endPart() override;
-    void beginArtifact() override;
-    void endArtifact() override;
     void addLink(const QRectF& area, const QString& address) override;
     void addBookmark(const QString& title, qreal y) override;
-
-    // The descriptions of the figures, in the order they were drawn (cairo has no way to put
-    // them in the file itself).
-    const std::vector<QString>& figureDescriptions() const { return m_figureDescriptions; }
 
     // Ends the last page and writes the rest of the file; false when cairo failed (see
     // failure()).
@@ -72,9 +66,6 @@ private:
     qreal m_pixelToPoint;
     qreal m_scale = 1;
     int m_page = 1;
-    std::vector<const char*> m_openParts;
-    std::vector<const char*> m_suspendedParts; // closed for an artifact, to open again
-    std::vector<QString> m_figureDescriptions;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PdfFonts m_fonts;

@@ -222,6 +222,10 @@ void PdfCanvas::drawPicture(const QRectF& target, const PagePicture& picture) {
         return;
     cairo_surface_t* surface = pictureSurface(picture);
     cairo_save(m_cairo);
+    // Painted within its box: cairo (1.16) fails a file whose page has links and a paint
+    // without bounds.
+    cairo_rectangle(m_cairo, target.x(), target.y(), target.width(), target.height());
+    cairo_clip(m_cairo);
     cairo_translate(m_cairo, target.x(), target.y());
     cairo_scale(m_cairo, target.width() / image.width(), target.height() / image.height());
     cairo_set_source_surface(m_cairo, surface, 0, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -144,6 +146,24 @@ TEST_F(ContactLinks, TheWholeTableScaledDownKeepsItsLinks) {
     const std::string pdf = h.outDir + "/contacts.pdf";
     EXPECT_EQ(testing_support::pdfLinkAddresses(pdf), AnnsAddresses);
     EXPECT_EQ(testing_support::qpdfProblems(pdf), "");
+}
+
+// A photo smaller than its box is smoothed as it is enlarged; with links on its page the PDF
+// is still written whole.
+TEST_F(ContactLinks, ASmallPhotoBesideTheLinksKeepsThePdfSound) {
+    QImage photo(48, 48, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "JPEG"));
+    std::string card = LinkedCard;
+    card.insert(card.find("END:VCARD"),
+                "PHOTO;ENCODING=b;TYPE=JPEG:" + jpeg.toBase64().toStdString() + "\r\n");
+    conversion::convertEachContact(h.context, addCard("ann.vcf", card.c_str()));
+    EXPECT_EQ(testing_support::pdfLinkAddresses(h.outDir + "/Ann Lee.pdf"), AnnsAddresses);
+    expectAnnsLinksOnTheirValues(h.outDir + "/Ann Lee.pdf");
+    EXPECT_TRUE(h.dialogs.texts().empty());
 }
 
 TEST_F(ContactLinks, EachContactsPdfLinksItsOwnAddressesOnly) {

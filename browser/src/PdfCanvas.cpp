@@ -222,8 +222,8 @@ void PdfCanvas::drawPicture(const QRectF& target, const PagePicture& picture) {
         return;
     cairo_surface_t* surface = pictureSurface(picture);
     cairo_save(m_cairo);
-    // Painted within its box: cairo (1.16) fails a file whose page has links and a paint
-    // without bounds.
+    // Painted within its box: cairo 1.16 fails the whole file (a tag error) when a page with
+    // parts or links has a picture painted without bounds.
     cairo_rectangle(m_cairo, target.x(), target.y(), target.width(), target.height());
     cairo_clip(m_cairo);
     cairo_translate(m_cairo, target.x(), target.y());

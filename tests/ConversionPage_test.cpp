@@ -9,6 +9,7 @@
 #include "PageLineLabels.h"
 #include "conversion/ContactBlock.h"
 #include "conversion/ContactFields.h"
+#include "conversion/FieldHtml.h"
 #include "conversion/HtmlText.h"
 #include "conversion/Page.h"
 #include "conversion/TableLayout.h"
@@ -128,9 +129,12 @@ TEST(ContactBlock, ListsJoinedAndFaxOnBothFaxLines) {
                                              "TEL;FAX:555 9\r\nTEL:1\r\nTEL:2\r\n");
     const std::string block = conversion::contactBlock(contact, FieldFilter(), "");
     EXPECT_NE(block.find("Email(s): x1; x2<br>\r\nWebsite(s): <br>\r\n"), std::string::npos);
-    EXPECT_NE(block.find("Home Phones: 1; 2<br>\r\nHome Fax: 555 9<br>\r\n"), std::string::npos);
-    EXPECT_NE(block.find("Business Phones: <br>\r\nBusiness Fax: 555 9<br>\r\n"),
+    EXPECT_NE(block.find("Home Phones: <a href='tel:1'>1</a>; <a href='tel:2'>2</a><br>\r\n"
+                         "Home Fax: <a href='tel:5559'>555 9</a><br>\r\n"),
               std::string::npos);
+    EXPECT_NE(
+        block.find("Business Phones: <br>\r\nBusiness Fax: <a href='tel:5559'>555 9</a><br>\r\n"),
+        std::string::npos);
     EXPECT_EQ(block.substr(0, 25), "Display Name: Ann Lee<br>");
 }
 
@@ -144,6 +148,78 @@ TEST(ContactBlock, ValuesAreEscaped) {
     EXPECT_NE(block.find("Organization: Tom&#39;s &lt;script&gt;x&lt;/script&gt;<br>"),
               std::string::npos);
     EXPECT_EQ(block.find("<script"), std::string::npos);
+}
+
+struct LinkAddressCase {
+    conversion::LinkKind kind;
+    const char* value;
+    const char* address; // empty: the value stays plain text
+};
+
+TEST(LinkAddress, IsMailtoTelDigitsOrTheWebAddressAndNothingElse) {
+    using K = conversion::LinkKind;
+    const LinkAddressCase cases[] = {
+        {K::Email, "ann@example.com", "mailto:ann@example.com"},
+        {K::Email, " ann@example.com\t", "mailto:ann@example.com"},
+        {K::Email, "", ""},
+        {K::Email, "no address", ""},
+        {K::Email, "javascript:alert(1)", ""},
+        {K::Email, "ann lee@example.com", ""},
+        {K::Phone, "+1 (555) 010-0", "tel:+15550100"},
+        {K::Phone, "555.0100 ext. 7", "tel:55501007"},
+        {K::Phone, "1+2", "tel:12"},
+        {K::Phone, "tel:+44 20 7946 0000", "tel:+442079460000"},
+        {K::Phone, "\u0665\u0665\u0665 0100", "tel:0100"}, // only ASCII digits dial
+        {K::Phone, "call me", ""},
+        {K::Phone, "+", ""},
+        {K::Phone, "", ""},
+        {K::Web, "https://lee.example:8443/ann?x=1&y=2", "https://lee.example:8443/ann?x=1&y=2"},
+        {K::Web, " HTTP://LEE.EXAMPLE ", "HTTP://LEE.EXAMPLE"},
+        {K::Web, "www.lee.example", ""},
+        {K::Web, "https://", ""},
+        {K::Web, "https://lee.example/a b", ""},
+        {K::Web, "javascript:alert(1)", ""},
+        {K::Web, "file:///etc/passwd", ""},
+        {K::Web, "data:text/html,<b>x</b>", ""},
+        {K::None, "ann@example.com", ""},
+    };
+    for (const LinkAddressCase& c : cases)
+        EXPECT_EQ(conversion::linkAddress(c.kind, c.value), c.address) << c.value;
+}
+
+// Each value is its own anchor, escaped in both places; values that hold no address and the
+// separators stay plain text.
+TEST(ContactBlock, AddressesAreAnchorsOfTheirOwnValues) {
+    const Contact contact = contactFromLines(
+        "N:Lee;Ann\r\nEMAIL:o'neil&co@example.org\r\nEMAIL:not an address\r\n"
+        "TEL;CELL:+1 555 0100\r\nTEL;PAGER:call me\r\nURL:https://lee.example/?a=1&b=2\r\n"
+        "URL:javascript:alert(1)\r\nORG:https://org.example\r\n");
+    const std::string block = conversion::contactBlock(contact, FieldFilter(), "");
+    EXPECT_NE(block.find("Email(s): <a href='mailto:o&#39;neil&amp;co@example.org'>"
+                         "o&#39;neil&amp;co@example.org</a>; not an address<br>\r\n"),
+              std::string::npos)
+        << block;
+    EXPECT_NE(block.find("Mobile No: <a href='tel:+15550100'>+1 555 0100</a><br>\r\n"
+                         "Pager: call me<br>\r\n"),
+              std::string::npos)
+        << block;
+    EXPECT_NE(block.find("Website(s): <a href='https://lee.example/?a=1&amp;b=2'>"
+                         "https://lee.example/?a=1&amp;b=2</a>; javascript:alert(1)<br>\r\n"),
+              std::string::npos)
+        << block;
+    EXPECT_NE(block.find("Organization: https://org.example<br>"), std::string::npos);
+    EXPECT_EQ(block.find("javascript:alert(1)'"), std::string::npos);
+}
+
+// Its address might be cut short too.
+TEST(ContactBlock, AValueCutShortIsWrittenWithoutLinks) {
+    const std::string address = std::string(conversion::ShownValueLimit, 'a') + "@example.org";
+    const Contact contact = contactFromLines("EMAIL:" + address + "\r\n");
+    const std::string block = conversion::contactBlock(contact, FieldFilter(), "");
+    EXPECT_NE(
+        block.find("Email(s): " + std::string(conversion::ShownValueLimit, 'a') + "\u2026<br>"),
+        std::string::npos);
+    EXPECT_EQ(block.find("<a "), std::string::npos);
 }
 
 TEST(PhotoLine, AddressIsEscapedForTheAttributeAndTheUrl) {
@@ -178,7 +254,8 @@ TEST(TableLayout, OnlyEmailsGivesOneColumn) {
     const FieldFilter emails = filterOf(false, false, false, true);
     EXPECT_EQ(conversion::tableHeaderCells(emails), "<th>Email(s): </th>\r\n");
     const Contact contact = contactFromLines("EMAIL:a@x\r\nEMAIL:b@x\r\n");
-    EXPECT_EQ(conversion::tableDataCells(contact, emails), "<td>a@x; b@x</td>\r\n");
+    EXPECT_EQ(conversion::tableDataCells(contact, emails),
+              "<td><a href='mailto:a@x'>a@x</a>; <a href='mailto:b@x'>b@x</a></td>\r\n");
 }
 
 TEST(TableLayout, EmptyContactRowHasABlankThen27EmptyCells) {
@@ -192,7 +269,8 @@ TEST(TableLayout, CellsAreEscapedAndPhonesJoined) {
     const Contact contact = contactFromLines("N:<i>Lee;Ann\r\nTEL;WORK:1\r\nTEL;WORK:2\r\n");
     const std::string cells = conversion::tableDataCells(contact, FieldFilter());
     EXPECT_EQ(cells.substr(0, 35), "<td>Ann &lt;i&gt;Lee</td>\r\n<td>&lt;");
-    EXPECT_NE(cells.find("<td>1; 2</td>\r\n"), std::string::npos);
+    EXPECT_NE(cells.find("<td><a href='tel:1'>1</a>; <a href='tel:2'>2</a></td>\r\n"),
+              std::string::npos);
 }
 
 // A statement that fails is reported under the calling routine's label and the next one runs.

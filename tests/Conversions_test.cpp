@@ -64,14 +64,18 @@ const std::string AnnLines = "Display Name: Ann Lee<br>\r\n"
                              "Business City: Chicago<br>\r\n"
                              "Business Country: USA<br>\r\n"
                              "Business Postal: 60601<br>\r\n"
-                             "Home Phones: +1 555 0100; +1 555 0101<br>\r\n"
-                             "Home Fax: +1 555 0300<br>\r\n"
-                             "Business Phones: +1 555 0200<br>\r\n"
-                             "Business Fax: +1 555 0300<br>\r\n"
-                             "Mobile No: +1 555 0400<br>\r\n"
-                             "Pager: +1 555 0500<br>\r\n"
-                             "Email(s): ann@example.com; ann.lee@work.example<br>\r\n"
-                             "Website(s): https://lee.example:8443/ann<br>\r\n";
+                             "Home Phones: <a href='tel:+15550100'>+1 555 0100</a>; "
+                             "<a href='tel:+15550101'>+1 555 0101</a><br>\r\n"
+                             "Home Fax: <a href='tel:+15550300'>+1 555 0300</a><br>\r\n"
+                             "Business Phones: <a href='tel:+15550200'>+1 555 0200</a><br>\r\n"
+                             "Business Fax: <a href='tel:+15550300'>+1 555 0300</a><br>\r\n"
+                             "Mobile No: <a href='tel:+15550400'>+1 555 0400</a><br>\r\n"
+                             "Pager: <a href='tel:+15550500'>+1 555 0500</a><br>\r\n"
+                             "Email(s): <a href='mailto:ann@example.com'>ann@example.com</a>; "
+                             "<a href='mailto:ann.lee@work.example'>"
+                             "ann.lee@work.example</a><br>\r\n"
+                             "Website(s): <a href='https://lee.example:8443/ann'>"
+                             "https://lee.example:8443/ann</a><br>\r\n";
 
 std::size_t occurrences(const std::string& text, const std::string& piece) {
     std::size_t count = 0;
@@ -176,7 +180,9 @@ TEST(ConvertEachContact, UndecodablePhotoIsReportedAndLeavesNoImage) {
               std::string::npos)
         << report;
     EXPECT_EQ(h.recorder.lastPage().find("<img"), std::string::npos);
-    EXPECT_NE(h.recorder.lastPage().find("Email(s): iris@example.org<br>"), std::string::npos);
+    EXPECT_NE(h.recorder.lastPage().find(
+                  "Email(s): <a href='mailto:iris@example.org'>iris@example.org</a><br>"),
+              std::string::npos);
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/Iris Vance.pdf"}));
 }
 
@@ -262,13 +268,17 @@ TEST(ConvertToList, BoxTickedDuringTheRunChangesTheFollowingContactsOnly) {
     conversion::convertToList(h.context, "");
     EXPECT_EQ(h.recorder.lastPage(),
               prologue("Contacts") +
-                  keptBlock("Email(s): ann@example.com; ann.lee@work.example<br>\r\n", "Ann Lee") +
+                  keptBlock("Email(s): <a href='mailto:ann@example.com'>ann@example.com</a>; "
+                            "<a href='mailto:ann.lee@work.example'>ann.lee@work.example</a>"
+                            "<br>\r\n",
+                            "Ann Lee") +
                   "<hr><br><br>\r\n" +
                   keptBlock("Display Name: Bo Chen<br>\r\n"
                             "Last Name: Chen<br>\r\n"
                             "First Name: Bo<br>\r\n"
                             "Nickname: <br>\r\n"
-                            "Email(s): bo@chen.example<br>\r\n",
+                            "Email(s): <a href='mailto:bo@chen.example'>bo@chen.example</a>"
+                            "<br>\r\n",
                             "Bo Chen") +
                   "<hr><br><br>\r\n"
                   "</body></html>\r\n");
@@ -297,15 +307,18 @@ TEST(ConvertToTable, OnlyEmailsGivesOneColumnAndOneRowPerFile) {
     h.list(h.addFixture(AnnCard));
     h.list(h.addFixture(BoCard));
     conversion::convertToTable(h.context, "");
-    EXPECT_EQ(h.recorder.lastPage(), prologue("Contacts") +
-                                         "<table>\r\n"
-                                         "<tr>\r\n<th>Email(s): </th>\r\n</tr>\r\n"
-                                         "<tr aria-label='Ann Lee'>\r\n"
-                                         "<td>ann@example.com; ann.lee@work.example</td>\r\n"
-                                         "</tr>\r\n"
-                                         "<tr aria-label='Bo Chen'>\r\n<td>bo@chen.example</td>\r\n"
-                                         "</tr>\r\n"
-                                         "</table>\r\n</body></html>\r\n");
+    EXPECT_EQ(h.recorder.lastPage(),
+              prologue("Contacts") +
+                  "<table>\r\n"
+                  "<tr>\r\n<th>Email(s): </th>\r\n</tr>\r\n"
+                  "<tr aria-label='Ann Lee'>\r\n<td>"
+                  "<a href='mailto:ann@example.com'>ann@example.com</a>; "
+                  "<a href='mailto:ann.lee@work.example'>ann.lee@work.example</a>"
+                  "</td>\r\n</tr>\r\n"
+                  "<tr aria-label='Bo Chen'>\r\n<td>"
+                  "<a href='mailto:bo@chen.example'>bo@chen.example</a>"
+                  "</td>\r\n</tr>\r\n"
+                  "</table>\r\n</body></html>\r\n");
     EXPECT_EQ(h.progress, (std::vector<double>{50, 100}));
     EXPECT_EQ(h.recorder.written(), (std::vector<std::string>{h.outDir + "/contacts.pdf"}));
 }
@@ -321,7 +334,9 @@ TEST(ConvertToTable, NoBoxGives28ColumnsAndNeverWritesPhotos) {
     EXPECT_NE(page.find("<tr>\r\n<th>Display Name: </th>\r\n<th>Last Name: </th>\r\n"),
               std::string::npos);
     EXPECT_NE(page.find("<td>Lee &amp; Partners</td>\r\n"), std::string::npos);
-    EXPECT_NE(page.find("<td>+1 555 0100; +1 555 0101</td>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<td><a href='tel:+15550100'>+1 555 0100</a>; "
+                        "<a href='tel:+15550101'>+1 555 0101</a></td>\r\n"),
+              std::string::npos);
     EXPECT_NE(page.find("<tr aria-label=''>\r\n<td> </td>\r\n<td></td>\r\n"), std::string::npos);
     EXPECT_EQ(page.find("<img"), std::string::npos);
     EXPECT_FALSE(fs::exists(privatePath("table-only.jpg")));

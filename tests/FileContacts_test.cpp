@@ -120,9 +120,11 @@ TEST(ConvertEachContact, EachCardOfAFileGetsItsOwnPageWithItsOwnPhoto) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_NE(texts[0].find(imageLine(privatePath("three-cards.jpg")) + "Display Name: Ann Lee"),
               std::string::npos);
-    EXPECT_EQ(occurrences(texts[0], "Email(s): ann@example.com<br>"), 1u);
+    EXPECT_EQ(
+        occurrences(texts[0], "Email(s): <a href='mailto:ann@example.com'>ann@example.com</a><br>"),
+        1u);
     EXPECT_EQ(texts[1].find("<img"), std::string::npos);
-    EXPECT_NE(texts[1].find("Home Phones: 222<br>"), std::string::npos);
+    EXPECT_NE(texts[1].find("Home Phones: <a href='tel:222'>222</a><br>"), std::string::npos);
     EXPECT_EQ(texts[1].find("111"), std::string::npos);
     EXPECT_NE(texts[2].find(imageLine(privatePath("three-cards.gif")) + "Display Name: Cy Sato"),
               std::string::npos);

@@ -164,6 +164,89 @@ TEST_P(ParsePage, GivesTheBlocksABrowserShows) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, ParsePage, ::testing::ValuesIn(parseCases));
 
+// The links of the blocks: "text[from,to)=address" for a line's, "rRcC:..." for a cell's,
+// separated by blanks.
+std::string describeLinks(const PageDocument& document) {
+    std::string out;
+    const auto add = [&](const std::string& where, const QString& text,
+                         const cardpress::PageLink& link) {
+        out += (out.empty() ? "" : " ") + where +
+               text.sliced(link.from, link.to - link.from).toStdString() + "[" +
+               std::to_string(link.from) + "," + std::to_string(link.to) +
+               ")=" + link.address.toStdString();
+    };
+    for (const cardpress::PageBlock& block : document.blocks) {
+        if (const auto* text = std::get_if<PageText>(&block)) {
+            for (const cardpress::PageLink& link : text->links())
+                add("", text->text(), link);
+        } else if (const auto* table = std::get_if<PageTable>(&block)) {
+            for (const cardpress::PageCellLink& cell : table->links.items())
+                add("r" + std::to_string(cell.row) + "c" + std::to_string(cell.column) + ":",
+                    table->rows[cell.row][cell.column], cell.link);
+        }
+    }
+    return out;
+}
+
+struct LinkCase {
+    const char* what;
+    const char* html;
+    const char* blocks;
+    const char* links;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const LinkCase linkCases[] = {
+    {"an e-mail address at the end of its line",
+     "Email(s): <a href='mailto:ann@example.com'>ann@example.com</a><br>",
+     "T:Email(s): ann@example.com", "ann@example.com[10,25)=mailto:ann@example.com"},
+    {"each value its own link, the separator outside",
+     "Phones: <a href='tel:+15550100'>+1 555 0100</a>; <a href=\"tel:2\">2</a><br>",
+     "T:Phones: +1 555 0100; 2", "+1 555 0100[8,19)=tel:+15550100 2[21,22)=tel:2"},
+    {"schemes in any case, blanks around the address dropped",
+     "<a href='MAILTO:a@b'>x</a> <a href=' Tel:1 '>y</a> <a href='HTTPS://a.b'>z</a> "
+     "<a href='http://c.d/?q=1&amp;r=2'>w</a><br>",
+     "T:x y z w", "x[0,1)=MAILTO:a@b y[2,3)=Tel:1 z[4,5)=HTTPS://a.b w[6,7)=http://c.d/?q=1&r=2"},
+    {"other schemes keep their text and give no link",
+     "<a href='javascript:alert(1)'>a</a> <a href='JavaScript:x'>b</a> <a href='file:///etc'>c</a> "
+     "<a href='data:text/html,x'>d</a> <a href='ftp://e.f'>e</a> <a href='page.html'>f</a> "
+     "<a href='mailto:'>g</a> <a href=''>h</a> <a>i</a> <a href=' javascript:tel:1'>j</a><br>",
+     "T:a b c d e f g h i j", ""},
+    {"blanks at the ends of the link's text are left out of it",
+     "Home: <a href='tel:12'>  1 2  </a>  end<br>", "T:Home: 1 2 end", "1 2[6,9)=tel:12"},
+    {"a link without text gives none", "<a href='tel:1'></a>x<a href='tel:2'> </a><br>", "T:x", ""},
+    {"a link across a line break is a link on each line",
+     "<a href='http://a.b'>one<br>two</a> three<br>", "T:one ~ T:two three",
+     "one[0,3)=http://a.b two[0,3)=http://a.b"},
+    {"an unclosed link ends where the next begins",
+     "<a href='tel:1'>one <a href='tel:2'>two</a><br>", "T:one two",
+     "one[0,3)=tel:1 two[4,7)=tel:2"},
+    {"links in cells, by row and column, lines of the cell included",
+     "<table><tr><th>Email(s): </th></tr><tr><td>x</td><td>Mail: "
+     "<a href='mailto:a@b'>a@b</a></td></tr><tr><td>a<br><a href='tel:12'>12</a><br></td></tr>"
+     "</table>",
+     "[Email(s):/x|Mail: a@b/a\\n12]h1", "r1c1:a@b[6,9)=mailto:a@b r2c0:12[2,4)=tel:12"},
+    {"a link does not run on into the next cell",
+     "<table><tr><td><a href='tel:1'>1</td><td>2</a></td></tr></table>", "[1|2]",
+     "r0c0:1[0,1)=tel:1"},
+};
+
+class PageLinks : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(PageLinks, HoldTheirTextsRangeAndAcceptedAddressWhateverThePieces) {
+    const LinkCase& c = GetParam();
+    const PageDocument whole = parsePage(QString::fromUtf8(c.html));
+    EXPECT_EQ(describe(whole), c.blocks);
+    EXPECT_EQ(describeLinks(whole), c.links);
+    for (const qint64 pieceBytes : {1, 7})
+        EXPECT_EQ(describeLinks(readInPieces(c.html, pieceBytes)), c.links) << pieceBytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLinks, ::testing::ValuesIn(linkCases));
+
 struct AddressCase {
     const char* address;
     const char* path;

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -80,6 +82,40 @@ TEST_P(PageTextShaperTest, BreaksOnlyBetweenWordsAtItsNarrowestWidth) {
     EXPECT_GE(lines.size(), 2u) << GetParam().what;
     for (const cardpress::TextLine& line : lines)
         EXPECT_LE(line.width, extent.minimum + 1.0) << GetParam().what;
+}
+
+// A link's box is found from where its characters stand on their wrapped line.
+TEST_P(PageTextShaperTest, WrappedLinesKnowTheirTextAndWhereItsCharactersStand) {
+    const QString text = QString::fromUtf8(GetParam().text);
+    const auto lines = m_shaper.wrap(text, m_shaper.measure(text).minimum);
+    QStringList shown;
+    qsizetype previousEnd = 0;
+    for (const cardpress::TextLine& line : lines) {
+        EXPECT_GE(line.start, previousEnd) << GetParam().what;
+        previousEnd = line.end;
+        const QString lineText = text.sliced(line.start, line.end - line.start).trimmed();
+        shown << lineText;
+        const std::vector<qreal> edges = m_shaper.characterEdges(lineText);
+        ASSERT_EQ(edges.size(), static_cast<std::size_t>(lineText.size()) + 1);
+        const auto [left, right] = std::minmax_element(edges.begin(), edges.end());
+        EXPECT_NEAR(*left, 0, 1.0) << GetParam().what;
+        EXPECT_NEAR(*right - *left, line.width, 1.0) << GetParam().what;
+    }
+    EXPECT_EQ(shown.join(u' '), text) << GetParam().what;
+}
+
+// The plain path's positions add up the characters' advances, one after another.
+TEST(PageTextShaper, CharacterEdgesOfPlainTextGrowByEachCharactersWidth) {
+    SerifShaper shaper(100);
+    const QString text = QStringLiteral("ann@example.com");
+    const std::vector<qreal> edges = shaper.characterEdges(text);
+    ASSERT_EQ(edges.size(), 16u);
+    EXPECT_EQ(edges.front(), 0);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        EXPECT_NEAR(edges[static_cast<std::size_t>(i) + 1] - edges[static_cast<std::size_t>(i)],
+                    shaper.measure(text.sliced(i, 1)).maximum, 1e-6)
+            << i;
+    EXPECT_NEAR(edges.back(), shaper.wrap(text, 1e9).front().width, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PageTextShaperTest, ::testing::ValuesIn(shaperCases));

@@ -16,4 +16,5 @@ cardpress_add_suite(conversion_pdf_tests
   ContactExports_pdf_test.cpp
   PrintedPages_pdf_test.cpp
   PrintedOutput_pdf_test.cpp
+  ContactLinks_pdf_test.cpp
   LIBS cardpress_test_support)

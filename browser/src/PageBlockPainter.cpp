@@ -1,6 +1,7 @@
 #include "PageBlockPainter.h"
 
 #include "PageImages.h"
+#include "PageLinks.h"
 #include "PageStyle.h"
 #include "PageTablePainter.h"
 
@@ -57,7 +58,7 @@ void PageBlockPainter::paintKept(const PageBlocks& blocks, const PageKeep& keep,
     bool measured = true;
     for (std::size_t i = first; i < last; ++i) {
         if (const auto* text = std::get_if<PageText>(&blocks[i])) {
-            wrapped[i - first] = m_shaper.wrap(text->text(), m_width);
+            wrapped[i - first] = wrapText(m_shaper, *text, m_width);
             height += static_cast<qreal>(wrapped[i - first].size()) * m_shaper.lineHeight();
         } else if (std::holds_alternative<PageImage>(blocks[i])) {
             height += imageHeight();
@@ -112,7 +113,7 @@ void PageBlockPainter::paintBlock(const PageBlock& block, const Lines* wrapped,
         [&](const auto& item) {
             using Item = std::decay_t<decltype(item)>;
             if constexpr (std::is_same_v<Item, PageText>)
-                paintText(wrapped ? *wrapped : m_shaper.wrap(item.text(), m_width),
+                paintText(wrapped ? *wrapped : wrapText(m_shaper, item, m_width),
                           m_flow.painting() ? textPart(item) : PagePart::Paragraph);
             else if constexpr (std::is_same_v<Item, PageImage>)
                 paintImage(item);

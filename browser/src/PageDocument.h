@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -14,17 +15,61 @@ namespace cardpress {
 // A page written by the program, as the browser stand-in understands it: a column of blocks
 // painted top to bottom.
 
+// Text that opens an address when clicked: the characters [from, to) of a line's (or a cell's)
+// text, as text() gives it.
+struct PageLink {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QString address;
+};
+
+// A short list that costs one pointer while empty: most lines and tables have no links, and a
+// page of every contact holds millions of lines.
+template <typename Item> class SparseList {
+public:
+    SparseList() = default;
+    explicit SparseList(std::vector<Item> items)
+        : m_items(items.empty() ? nullptr : std::make_unique<std::vector<Item>>(std::move(items))) {
+    }
+    SparseList(const SparseList& other) : SparseList(other.items()) {}
+    SparseList(SparseList&&) noexcept = default;
+    SparseList& operator=(const SparseList& other) {
+        if (this != &other)
+            *this = SparseList(other);
+        return *this;
+    }
+    SparseList& operator=(SparseList&&) noexcept = default;
+    ~SparseList() = default;
+
+    bool empty() const { return !m_items; }
+    const std::vector<Item>& items() const {
+        static const std::vector<Item> none;
+        return m_items ? *m_items : none;
+    }
+    void push_back(Item item) {
+        if (!m_items)
+            m_items = std::make_unique<std::vector<Item>>();
+        m_items->push_back(std::move(item));
+    }
+
+private:
+    std::unique_ptr<std::vector<Item>> m_items;
+};
+
 // One line of running text, ended by a line break; empty text is a blank line. Whitespace is
 // already collapsed as a browser shows it.
 // The text is kept as UTF-8: a page of every contact holds millions of lines, and most of
 // their characters take one byte so instead of two.
 class PageText {
 public:
-    explicit PageText(QStringView text);
+    explicit PageText(QStringView text, std::vector<PageLink> links = {});
     QString text() const { return QString::fromUtf8(m_utf8); }
+    // In the order of their text.
+    const std::vector<PageLink>& links() const { return m_links.items(); }
 
 private:
     QByteArray m_utf8;
+    SparseList<PageLink> m_links;
 };
 
 // A picture 100 by 100 pixels on a line of its own; the path may name a missing or broken
@@ -36,12 +81,21 @@ struct PageImage {
 // A horizontal rule.
 struct PageRule {};
 
+// A link in a table's cell; its range is in the cell's text, "\n" included.
+struct PageCellLink {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    PageLink link;
+};
+
 // A table without borders: rows of cells, a cell's lines separated by "\n". The first
 // `headerRows` rows are made of header cells: printed again at the top of every page. A row
 // may be named (its accessible name, "aria-label"): the PDF's outline then leads to it.
 struct PageTable {
     std::vector<std::vector<QString>> rows;
     std::size_t headerRows = 0;
+    // By row, then column, then place in the cell.
+    SparseList<PageCellLink> links;
     std::vector<QString> rowNames; // one for each row; empty when it has none
 };
 

@@ -30,8 +30,11 @@ void PageFlow::advance(qreal height) {
 }
 
 void PageFlow::addText(const QPointF& baselineStart, const TextLine& line) {
-    if (m_canvas)
-        drawTextLine(*m_canvas, baselineStart, line);
+    if (!m_canvas)
+        return;
+    drawTextLine(*m_canvas, baselineStart, line);
+    for (const LineLink& link : line.links)
+        m_canvas->addLink(link.box.translated(baselineStart), link.address);
 }
 
 void PageFlow::finishPage() {

@@ -26,7 +26,8 @@ public:
     bool painting() const { return m_canvas != nullptr; }
     // The canvas being painted on; only while painting().
     PageCanvas& canvas() { return *m_canvas; }
-    // Draws a line of text from the start of its baseline (nothing while only laying out).
+    // Draws a line of text from the start of its baseline, and marks its links (nothing while
+    // only laying out).
     void addText(const QPointF& baselineStart, const TextLine& line);
     void onPageFinished(PageFinisher finisher) { m_finisher = std::move(finisher); }
 

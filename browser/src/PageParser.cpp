@@ -2,6 +2,7 @@
 
 #include "PageCharacters.h"
 #include "PageImageAddress.h"
+#include "PageLinkAddress.h"
 #include "PageReferences.h"
 #include "core/Utf8.h"
 #include "platform/EventPump.h"
@@ -83,6 +84,8 @@ public:
             if (m_pendingSpace && !out->isEmpty() && out->back() != u'\n')
                 *out += u' ';
             m_pendingSpace = false;
+            if (m_link && m_link->from < 0)
+                m_link->from = out->size();
             *out += c;
         }
     }
@@ -104,6 +107,8 @@ public:
             tag.closing ? endRow() : startRow(tag.attribute(u"aria-label").value_or(QString()));
         } else if (name == u"td" || name == u"th") {
             tag.closing ? endCell() : startCell(name == u"th");
+        } else if (name == u"a") {
+            tag.closing ? endLink() : startLink(tag.attribute(u"href").value_or(QString()));
         } else if (name == u"div") {
             tag.closing ? endDivision()
                         : startDivision(tag.attribute(u"style").value_or(QString()),
@@ -133,6 +138,36 @@ private:
         if (!m_inCell)
             startCell();
         return m_table->rows.back().back();
+    }
+
+    // A link holds the text read up to its end tag; one without an accepted address keeps
+    // its text, as plain text.
+    void startLink(const QString& href) {
+        endLink();
+        if (std::optional<QString> address = acceptedLinkAddress(href))
+            m_link = OpenLink{std::move(*address)};
+    }
+
+    void endLink() {
+        noteLink();
+        m_link.reset();
+    }
+
+    // Notes the open link's text read since it began or since the line it is on began.
+    void noteLink() {
+        if (!m_link || m_link->from < 0)
+            return;
+        if (!m_table) {
+            if (m_line.size() > m_link->from)
+                m_lineLinks.push_back({m_link->from, m_line.size(), m_link->address});
+        } else if (m_inCell) {
+            const QString& cell = m_table->rows.back().back();
+            if (cell.size() > m_link->from)
+                m_table->links.push_back({m_table->rows.size() - 1,
+                                          m_table->rows.back().size() - 1,
+                                          {m_link->from, cell.size(), m_link->address}});
+        }
+        m_link->from = -1;
     }
 
     void lineBreak() {
@@ -167,6 +202,7 @@ private:
         if (m_table)
             return;
         flushLine();
+        m_link.reset(); // a link does not run into or out of a table
         m_lineHasImage = false;
         m_table.emplace();
         m_headerRows.clear();
@@ -184,6 +220,7 @@ private:
         if (!m_table->rows.empty())
             m_document.blocks.emplace_back(std::move(*m_table));
         m_table.reset();
+        m_link.reset();
         m_pendingSpace = false;
     }
 
@@ -222,6 +259,7 @@ private:
         QString& cell = m_table->rows.back().back();
         if (cell.endsWith(u'\n'))
             cell.chop(1);
+        endLink(); // nor from one cell into the next
         m_inCell = false;
         m_pendingSpace = false;
     }
@@ -261,11 +299,16 @@ private:
         resetLine();
     }
 
-    // The line being read keeps its room for the next.
-    PageText finishedLine() const { return PageText(m_line); }
+    // The line being read keeps its room for the next. A link open at its end goes on on the
+    // next line.
+    PageText finishedLine() {
+        noteLink();
+        return PageText(m_line, std::move(m_lineLinks));
+    }
 
     void resetLine() {
         m_line.truncate(0);
+        m_lineLinks.clear();
         m_pendingSpace = false;
         m_lineHasImage = false;
     }
@@ -281,6 +324,14 @@ private:
     std::vector<std::optional<std::size_t>> m_divisions; // open divisions: where a kept one began
     std::vector<QString> m_divisionNames;                // and their names
     bool m_titleSeen = false;
+    // The link being read: its address, and where its text starts on the line or in the cell
+    // (-1 until its first character).
+    struct OpenLink {
+        QString address;
+        qsizetype from = -1;
+    };
+    std::optional<OpenLink> m_link;
+    std::vector<PageLink> m_lineLinks; // of the line being read
 };
 
 // Reads markup into the builder. The text may be one piece of a longer page: what the piece's

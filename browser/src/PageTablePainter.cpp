@@ -1,6 +1,7 @@
 #include "PageTablePainter.h"
 
 #include "PageFlow.h"
+#include "PageLinks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -58,13 +59,13 @@ void PageTablePainter::paintBand(const PageTable& table, const std::vector<Colum
     m_header.clear();
     m_headerHeight = 0;
     for (std::size_t r = 0; r < headerRows; ++r) {
-        m_header.push_back(rowLines(table.rows[r]));
+        m_header.push_back(rowLines(table, r));
         m_headerHeight += rowHeight(m_header.back()) + m_spacing.cellSpacing;
     }
     // The header goes to the page of the first row, not alone at the foot of a page.
     qreal start = m_spacing.cellSpacing + m_headerHeight;
     if (headerRows < table.rows.size())
-        start += rowHeight(rowLines(table.rows[headerRows])) + m_spacing.cellSpacing;
+        start += rowHeight(rowLines(table, headerRows)) + m_spacing.cellSpacing;
     if (start <= m_flow.pageHeight())
         m_flow.makeRoom(start);
     m_flow.makeRoom(m_spacing.cellSpacing);
@@ -72,30 +73,42 @@ void PageTablePainter::paintBand(const PageTable& table, const std::vector<Colum
     beginPart(PagePart::Table);
     paintHeader();
     for (std::size_t r = headerRows; r < table.rows.size(); ++r)
-        paintRow(rowLines(table.rows[r]),
+        paintRow(rowLines(table, r),
                  firstBand && r < table.rowNames.size() ? table.rowNames[r] : QString());
     endPart();
 }
 
-PageTablePainter::RowLines PageTablePainter::rowLines(const std::vector<QString>& row) {
+PageTablePainter::RowLines PageTablePainter::rowLines(const PageTable& table, std::size_t r) {
+    const std::vector<QString>& row = table.rows[r];
     RowLines cells;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         const std::size_t c = m_columns[i];
-        cells.push_back(c < row.size() ? cellLines(row[c], m_widths[i] - 2 * m_spacing.cellPadding)
+        cells.push_back(c < row.size() ? cellLines(row[c], cellLinks(table, r, c),
+                                                   m_widths[i] - 2 * m_spacing.cellPadding)
                                        : CellLines{});
     }
     return cells;
 }
 
-PageTablePainter::CellLines PageTablePainter::cellLines(const QString& cell, qreal width) {
+PageTablePainter::CellLines
+PageTablePainter::cellLines(const QString& cell, const std::vector<PageLink>& links, qreal width) {
     if (cell.isEmpty())
         return {};
-    if (!cell.contains(u'\n'))
-        return m_shaper.wrap(cell, width);
+    if (!cell.contains(u'\n')) {
+        CellLines lines = m_shaper.wrap(cell, width);
+        if (!links.empty())
+            addLinkBoxes(m_shaper, lines, cell, links);
+        return lines;
+    }
     CellLines lines;
+    qsizetype offset = 0; // where the part starts in the cell's text
     for (const QStringView part : QStringView(cell).split(u'\n')) {
-        CellLines partLines = m_shaper.wrap(part.toString(), width);
+        const QString text = part.toString();
+        CellLines partLines = m_shaper.wrap(text, width);
+        if (!links.empty())
+            addLinkBoxes(m_shaper, partLines, text, links, offset);
         std::move(partLines.begin(), partLines.end(), std::back_inserter(lines));
+        offset += part.size() + 1;
     }
     return lines;
 }

@@ -31,8 +31,8 @@ private:
 
     void paintBand(const PageTable& table, const std::vector<ColumnExtent>& columns,
                    const std::vector<std::size_t>& band, qreal left, qreal width, bool firstBand);
-    RowLines rowLines(const std::vector<QString>& row);
-    CellLines cellLines(const QString& cell, qreal width);
+    RowLines rowLines(const PageTable& table, std::size_t r);
+    CellLines cellLines(const QString& cell, const std::vector<PageLink>& links, qreal width);
     qreal rowHeight(const RowLines& cells) const;
     void paintRow(const RowLines& cells, const QString& bookmark);
     void paintHeader();

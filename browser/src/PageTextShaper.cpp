@@ -138,6 +138,8 @@ TextLine PageTextShaper::simpleLine(const QString& text, qsizetype start, qsizet
     }
     TextLine line;
     line.width = x;
+    line.start = start;
+    line.end = end;
     if (!indexes.isEmpty()) {
         QGlyphRun run;
         run.setRawFont(m_rawFont);
@@ -240,8 +242,12 @@ std::vector<TextLine> PageTextShaper::wrapComplex(const QString& text, qreal wid
         line.setLineWidth(width);
     layout.endLayout();
     std::vector<TextLine> lines;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        lines.push_back(shapedLine(layout.lineAt(i), text, m_rawFont, *m_missing));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine layoutLine = layout.lineAt(i);
+        lines.push_back(shapedLine(layoutLine, text, m_rawFont, *m_missing));
+        lines.back().start = layoutLine.textStart();
+        lines.back().end = layoutLine.textStart() + layoutLine.textLength();
+    }
     if (lines.empty())
         lines.emplace_back();
     return lines;
@@ -268,6 +274,29 @@ TextExtent PageTextShaper::measureComplex(const QString& text) const {
     narrow.endLayout();
     extent.maximum = std::max(extent.maximum, extent.minimum);
     return extent;
+}
+
+// The plain glyphs stand one after another; other text is laid out on its own line as the
+// full layout set it in the wrapped text.
+std::vector<qreal> PageTextShaper::characterEdges(const QString& lineText) {
+    std::vector<qreal> edges(static_cast<std::size_t>(lineText.size()) + 1, 0);
+    if (setGlyphs(lineText)) {
+        for (qsizetype i = 0; i < lineText.size(); ++i)
+            edges[static_cast<std::size_t>(i) + 1] =
+                edges[static_cast<std::size_t>(i)] + advance(i);
+        return edges;
+    }
+    QTextLayout layout(lineText, m_font, m_device);
+    layout.setTextOption(layoutOption(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(unboundedWidth);
+    layout.endLayout();
+    if (line.isValid())
+        for (qsizetype i = 0; i <= lineText.size(); ++i)
+            edges[static_cast<std::size_t>(i)] = line.cursorToX(static_cast<int>(i));
+    return edges;
 }
 
 PageTextShaper::~PageTextShaper() = default;

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPointF>
 #include <QRawFont>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -26,10 +27,20 @@ struct TextRun {
     std::optional<QString> actualText;
 };
 
-// One line of text ready to paint.
+// Where a link's text lies on a painted line: its box from the start of the line's baseline.
+struct LineLink {
+    QRectF box;
+    QString address;
+};
+
+// One line of text ready to paint: the characters [start, end) of the text it was wrapped from.
 struct TextLine {
     std::vector<TextRun> runs;
     qreal width = 0;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    // Only lines that carry links have any.
+    std::vector<LineLink> links;
 };
 
 // How narrow a text can be set (its widest unbreakable piece) and how wide it is on one line.
@@ -61,6 +72,10 @@ public:
     // full. Empty text gives one empty line.
     std::vector<TextLine> wrap(const QString& text, qreal width);
     TextExtent measure(const QString& text);
+    // Where each character of a wrapped line's text starts, from the line's left end, and
+    // where the last ends: text.size() + 1 positions. Asked only for lines with links, so
+    // that other lines cost nothing more.
+    std::vector<qreal> characterEdges(const QString& lineText);
 
     // The characters met so far that no installed font has, in code order.
     const std::set<char32_t>& missingCharacters() const;

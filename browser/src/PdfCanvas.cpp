@@ -67,6 +67,10 @@ std::string decimal(qreal value) {
     return QString::number(value, 'f', 2).toStdString();
 }
 
+// The part every page is in. cairo 1.16 writes a link's annotation only inside a part: without
+// one, the file refers to an object it never writes.
+constexpr const char* documentPart = "Document";
+
 } // namespace
 
 PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write)
@@ -81,6 +85,7 @@ PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write 
         setMetadata(m_surface, CAIRO_PDF_METADATA_CREATE_DATE, info.created.toString(Qt::ISODate));
     m_cairo = cairo_create(m_surface);
     setScale(1);
+    cairo_tag_begin(m_cairo, documentPart, nullptr);
 }
 
 PdfCanvas::~PdfCanvas() {
@@ -195,10 +200,13 @@ void PdfCanvas::drawPicture(const QRectF& target, const PagePicture& picture) {
         return;
     cairo_surface_t* surface = pictureSurface(picture);
     cairo_save(m_cairo);
+    // Painted within its box: cairo 1.16 fails the whole file (a tag error) when a page with
+    // parts or links has a picture painted without bounds.
+    cairo_rectangle(m_cairo, target.x(), target.y(), target.width(), target.height());
+    cairo_clip(m_cairo);
     cairo_translate(m_cairo, target.x(), target.y());
     cairo_scale(m_cairo, target.width() / image.width(), target.height() / image.height());
     cairo_set_source_surface(m_cairo, surface, 0, 0);
-    // Filled rather than painted: the picture's bounds are its box's, not the page's.
     cairo_rectangle(m_cairo, 0, 0, image.width(), image.height());
     // A picture with the pixels its box needs prints as they are; a smaller one (a JPEG kept
     // as its file) is smoothed by the reader, as the page engine smooths the others.
@@ -252,6 +260,7 @@ void PdfCanvas::addBookmark(const QString& title, qreal y) {
 
 bool PdfCanvas::finish() {
     if (!m_finished) {
+        cairo_tag_end(m_cairo, documentPart);
         cairo_surface_finish(m_surface);
         m_finished = true;
     }

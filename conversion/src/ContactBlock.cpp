@@ -1,7 +1,7 @@
 #include "conversion/ContactBlock.h"
 
 #include "conversion/ContactFields.h"
-#include "conversion/HtmlText.h"
+#include "conversion/FieldHtml.h"
 #include "conversion/Page.h"
 
 namespace cardpress {
@@ -26,8 +26,8 @@ std::string contactBlock(const Contact& contact, const FieldFilter& filter,
         // The line is composed whole before it joins the block, so a value that cannot be
         // read costs only its own line.
         steps.run(i + 1, [&] {
-            const std::string line = field.label + escapeHtml(shownValue(field, contact)) + "<br>" +
-                                     std::string(LineEnd);
+            const std::string line =
+                field.label + valueHtml(field, contact) + "<br>" + std::string(LineEnd);
             block += line;
         });
     }

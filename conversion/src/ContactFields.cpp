@@ -103,38 +103,30 @@ const auto Fields = std::to_array<ContactField>({
      [](const Contact& c) {
          return c.businessPostal();
      }},
-    {G::Phones, "Home Phones: ",
+    {G::Phones, "Home Phones: ", [](const Contact& c) { return joinListValues(c.homePhones()); },
+     LinkKind::Phone,
      [](const Contact& c) {
-         return joinListValues(c.homePhones());
+         return c.homePhones();
      }},
-    {G::Phones, "Home Fax: ",
-     [](const Contact& c) {
-         return c.homeFax();
-     }},
+    {G::Phones, "Home Fax: ", [](const Contact& c) { return c.homeFax(); }, LinkKind::Phone},
     {G::Phones, "Business Phones: ",
+     [](const Contact& c) { return joinListValues(c.businessPhones()); }, LinkKind::Phone,
      [](const Contact& c) {
-         return joinListValues(c.businessPhones());
+         return c.businessPhones();
      }},
     // The record keeps one fax number; it serves both fax lines.
-    {G::Phones, "Business Fax: ",
+    {G::Phones, "Business Fax: ", [](const Contact& c) { return c.homeFax(); }, LinkKind::Phone},
+    {G::Phones, "Mobile No: ", [](const Contact& c) { return c.mobile(); }, LinkKind::Phone},
+    {G::Phones, "Pager: ", [](const Contact& c) { return c.pager(); }, LinkKind::Phone},
+    {G::Emails, "Email(s): ", [](const Contact& c) { return joinListValues(c.emails()); },
+     LinkKind::Email,
      [](const Contact& c) {
-         return c.homeFax();
+         return c.emails();
      }},
-    {G::Phones, "Mobile No: ",
+    {G::Web, "Website(s): ", [](const Contact& c) { return joinListValues(c.urls()); },
+     LinkKind::Web,
      [](const Contact& c) {
-         return c.mobile();
-     }},
-    {G::Phones, "Pager: ",
-     [](const Contact& c) {
-         return c.pager();
-     }},
-    {G::Emails, "Email(s): ",
-     [](const Contact& c) {
-         return joinListValues(c.emails());
-     }},
-    {G::Web, "Website(s): ",
-     [](const Contact& c) {
-         return joinListValues(c.urls());
+         return c.urls();
      }},
 });
 static_assert(Fields.size() == ContactFieldCount, "every field of the table has its line");

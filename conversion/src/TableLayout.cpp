@@ -1,6 +1,6 @@
 #include "conversion/TableLayout.h"
 
-#include "conversion/HtmlText.h"
+#include "conversion/FieldHtml.h"
 #include "conversion/Page.h"
 
 namespace cardpress {
@@ -41,9 +41,8 @@ std::string tableHeaderCells(const FieldFilter& filter, const Steps& steps) {
 }
 
 std::string tableDataCells(const Contact& contact, const FieldFilter& filter, const Steps& steps) {
-    return renderCells(filter, steps, "td", [&](const ContactField& field) {
-        return escapeHtml(shownValue(field, contact));
-    });
+    return renderCells(filter, steps, "td",
+                       [&](const ContactField& field) { return valueHtml(field, contact); });
 }
 
 } // namespace conversion

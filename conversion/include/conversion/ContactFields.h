@@ -16,11 +16,17 @@ namespace conversion {
 // The groups of a contact's lines, in page order; the photo goes before them all.
 enum class FieldGroup { Names, Details, Addresses, Phones, Emails, Web };
 
+// The kind of address a field's values are, which the page makes links of.
+enum class LinkKind { None, Email, Phone, Web };
+
 // One labelled line of the list layout, which is also one column of the table layout.
 struct ContactField {
     FieldGroup group;
     const char* label;
     std::string (*value)(const Contact& contact);
+    LinkKind link = LinkKind::None;
+    // The values a list field's value joins; null for a field of one value.
+    std::vector<std::string> (*values)(const Contact& contact) = nullptr;
 };
 
 // The table's columns and the list's labelled lines: checked against the table itself.

@@ -46,8 +46,8 @@ std::string describe(const PageDocument& document) {
                     out += "[" +
                            rows.join(u'/').replace(u'\n', QStringLiteral("\\n")).toStdString() +
                            "]";
-                    if (item.headerRows > 0)
-                        out += "h" + std::to_string(item.headerRows);
+                    if (item.headerRows() > 0)
+                        out += "h" + std::to_string(item.headerRows());
                 }
             },
             block);
@@ -180,7 +180,7 @@ std::string describeLinks(const PageDocument& document) {
             for (const cardpress::PageLink& link : text->links())
                 add("", text->text(), link);
         } else if (const auto* table = std::get_if<PageTable>(&block)) {
-            for (const cardpress::PageCellLink& cell : table->links.items())
+            for (const cardpress::PageCellLink& cell : table->links())
                 add("r" + std::to_string(cell.row) + "c" + std::to_string(cell.column) + ":",
                     table->rows[cell.row][cell.column], cell.link);
         }

@@ -143,7 +143,7 @@ TEST(MeasureColumns, FollowTheValuesAndTheLabelsWords) {
         {"Home Address 2: ", "Email(s): ", "Pager: "},
         {"", "ann@example.org; ann.lee@work.example.org", "+1 555 0100"},
         {"", "bo@example.org", "+1 555 0101 and a long note of many words that goes on and on"}};
-    table.headerRows = 1;
+    table.details().headerRows = 1;
     const qreal limit = width("ann@example.org; ann.lee@work.example.org") + 10;
     const std::vector<ColumnExtent> columns =
         measureColumns(table, shaper, TableSpacing{0, 1, 0}, limit);

@@ -91,12 +91,49 @@ struct PageCellLink {
 // A table without borders: rows of cells, a cell's lines separated by "\n". The first
 // `headerRows` rows are made of header cells: printed again at the top of every page. A row
 // may be named (its accessible name, "aria-label"): the PDF's outline then leads to it.
-struct PageTable {
-    std::vector<std::vector<QString>> rows;
+struct PageTableDetails {
     std::size_t headerRows = 0;
-    // By row, then column, then place in the cell.
-    SparseList<PageCellLink> links;
-    std::vector<QString> rowNames; // one for each row; empty when it has none
+    std::vector<QString> rowNames;   // one for each row; empty when it has none
+    std::vector<PageCellLink> links; // by row, then column, then place in the cell
+};
+
+// A page has few tables and millions of lines: what a table holds beside its cells is kept
+// apart, so that every block of the page stays as small as a line.
+class PageTable {
+public:
+    PageTable() = default;
+    PageTable(const PageTable& other)
+        : rows(other.rows),
+          m_details(other.m_details ? std::make_unique<PageTableDetails>(*other.m_details)
+                                    : nullptr) {}
+    PageTable(PageTable&&) noexcept = default;
+    PageTable& operator=(const PageTable& other) {
+        if (this != &other)
+            *this = PageTable(other);
+        return *this;
+    }
+    PageTable& operator=(PageTable&&) noexcept = default;
+    ~PageTable() = default;
+
+    std::size_t headerRows() const { return m_details ? m_details->headerRows : 0; }
+    const std::vector<QString>& rowNames() const { return orNone().rowNames; }
+    const std::vector<PageCellLink>& links() const { return orNone().links; }
+    // For the table's reader: made on first use.
+    PageTableDetails& details() {
+        if (!m_details)
+            m_details = std::make_unique<PageTableDetails>();
+        return *m_details;
+    }
+
+    std::vector<std::vector<QString>> rows;
+
+private:
+    const PageTableDetails& orNone() const {
+        static const PageTableDetails none;
+        return m_details ? *m_details : none;
+    }
+
+    std::unique_ptr<PageTableDetails> m_details;
 };
 
 using PageBlock = std::variant<PageText, PageImage, PageRule, PageTable>;

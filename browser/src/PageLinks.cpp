@@ -51,7 +51,7 @@ void addLinkBoxes(PageTextShaper& shaper, std::vector<TextLine>& lines, const QS
 }
 
 std::vector<PageLink> cellLinks(const PageTable& table, std::size_t row, std::size_t column) {
-    const std::vector<PageCellLink>& links = table.links.items();
+    const std::vector<PageCellLink>& links = table.links();
     const auto cellOf = [](const PageCellLink& link) {
         return std::tie(link.row, link.column);
     };

@@ -163,9 +163,9 @@ private:
         } else if (m_inCell) {
             const QString& cell = m_table->rows.back().back();
             if (cell.size() > m_link->from)
-                m_table->links.push_back({m_table->rows.size() - 1,
-                                          m_table->rows.back().size() - 1,
-                                          {m_link->from, cell.size(), m_link->address}});
+                m_table->details().links.push_back({m_table->rows.size() - 1,
+                                                    m_table->rows.back().size() - 1,
+                                                    {m_link->from, cell.size(), m_link->address}});
         }
         m_link->from = -1;
     }
@@ -214,9 +214,10 @@ private:
             return;
         endCell();
         // Leading rows made only of header cells are the table's header.
-        while (m_table->headerRows < m_table->rows.size() && m_headerRows[m_table->headerRows] &&
-               !m_table->rows[m_table->headerRows].empty())
-            ++m_table->headerRows;
+        std::size_t& headerRows = m_table->details().headerRows;
+        while (headerRows < m_table->rows.size() && m_headerRows[headerRows] &&
+               !m_table->rows[headerRows].empty())
+            ++headerRows;
         if (!m_table->rows.empty())
             m_document.blocks.emplace_back(std::move(*m_table));
         m_table.reset();
@@ -229,7 +230,7 @@ private:
             return;
         endCell();
         m_table->rows.emplace_back();
-        m_table->rowNames.push_back(collapsedSpace(name));
+        m_table->details().rowNames.push_back(collapsedSpace(name));
         m_headerRows.push_back(true);
     }
 

@@ -64,7 +64,7 @@ std::vector<ColumnExtent> measureColumns(const PageTable& table, PageTextShaper&
             columns.resize(row.size());
             longestValue.resize(row.size());
         }
-        const bool header = r < table.headerRows;
+        const bool header = r < table.headerRows();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const TextExtent cell = measureCell(row[c], shaper);
             columns[c].minimum = std::max(columns[c].minimum, cell.minimum);

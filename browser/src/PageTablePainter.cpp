@@ -55,7 +55,7 @@ void PageTablePainter::paintBand(const PageTable& table, const std::vector<Colum
         x += columnWidth + m_spacing.columnSpacing;
     }
 
-    const std::size_t headerRows = std::min(table.headerRows, table.rows.size());
+    const std::size_t headerRows = std::min(table.headerRows(), table.rows.size());
     m_header.clear();
     m_headerHeight = 0;
     for (std::size_t r = 0; r < headerRows; ++r) {
@@ -74,7 +74,7 @@ void PageTablePainter::paintBand(const PageTable& table, const std::vector<Colum
     paintHeader();
     for (std::size_t r = headerRows; r < table.rows.size(); ++r)
         paintRow(rowLines(table, r),
-                 firstBand && r < table.rowNames.size() ? table.rowNames[r] : QString());
+                 firstBand && r < table.rowNames().size() ? table.rowNames()[r] : QString());
     endPart();
 }
 

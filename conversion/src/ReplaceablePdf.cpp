@@ -31,7 +31,7 @@ bool namesCardpressAsCreator(const std::string& path) {
             return false;
         QPDFObjectHandle creator = info.getKey("/Creator");
         return creator.isString() &&
-               creator.getUTF8Value().starts_with(std::string(ProgramName) + ' ');
+               creator.getUTF8Value().rfind(std::string(ProgramName) + ' ', 0) == 0;
     } catch (const std::exception&) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "FileBytes.h"
+#include "MinimalPdf.h"
 #include "core/AppError.h"
 #include "core/Version.h"
 #include "platform/Printers.h"
@@ -15,14 +16,10 @@ namespace testing_support {
 
 namespace {
 
-// Names the program as its creator, in the form of the writer's document information, so a
-// later conversion refreshes it as it refreshes the writer's PDFs.
+// Names the program as its creator, as the writer's document information does, so a later
+// conversion refreshes it as it refreshes the writer's PDFs.
 std::string standInPdf() {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string creator;
-    for (const char c : std::string(ProgramName))
-        creator += {'0', '0', digits[(c >> 4) & 0x0F], digits[c & 0x0F]};
-    return "%PDF-1.4 stand-in\n/Creator <FEFF" + creator + ">\n";
+    return minimalPdf("(" + std::string(ProgramNameAndVersion) + ")");
 }
 
 } // namespace

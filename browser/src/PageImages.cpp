@@ -51,9 +51,10 @@ int jpegChannels(const QByteArray& jpeg) {
 // differently by different readers).
 bool keptAsItIs(QImageReader& reader, const QByteArray& file, int pixels) {
     const QSize size = reader.size();
+    const int channels = jpegChannels(file);
     return size.isValid() && size.width() <= pixels && size.height() <= pixels &&
            reader.transformation() == QImageIOHandler::TransformationNone &&
-           (jpegChannels(file) == 1 || jpegChannels(file) == 3);
+           (channels == 1 || channels == 3);
 }
 
 QByteArray jpegOf(const QImage& image) {

@@ -71,6 +71,15 @@ std::string decimal(qreal value) {
 // one, the file refers to an object it never writes.
 constexpr const char* documentPart = "Document";
 
+// Gives the surface its data of the type, kept alive as long as cairo holds the surface.
+void attachMimeData(cairo_surface_t* surface, const char* type, const QByteArray& data) {
+    auto* kept = new QByteArray(data);
+    cairo_surface_set_mime_data(
+        surface, type, reinterpret_cast<const unsigned char*>(kept->constData()),
+        static_cast<unsigned long>(kept->size()),
+        [](void* owned) { delete static_cast<QByteArray*>(owned); }, kept);
+}
+
 } // namespace
 
 PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write)
@@ -177,20 +186,10 @@ cairo_surface_t* PdfCanvas::pictureSurface(const PagePicture& picture) {
         std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, pixels.constScanLine(y),
                     rowBytes);
     cairo_surface_mark_dirty(surface);
-    if (!picture.jpeg.isEmpty()) {
-        auto* jpeg = new QByteArray(picture.jpeg);
-        cairo_surface_set_mime_data(
-            surface, CAIRO_MIME_TYPE_JPEG,
-            reinterpret_cast<const unsigned char*>(jpeg->constData()),
-            static_cast<unsigned long>(jpeg->size()),
-            [](void* data) { delete static_cast<QByteArray*>(data); }, jpeg);
-    }
+    if (!picture.jpeg.isEmpty())
+        attachMimeData(surface, CAIRO_MIME_TYPE_JPEG, picture.jpeg);
     // The same picture shown again is held once in the file.
-    const std::string id = std::to_string(image.cacheKey());
-    auto* kept = new std::string(id);
-    cairo_surface_set_mime_data(
-        surface, CAIRO_MIME_TYPE_UNIQUE_ID, reinterpret_cast<const unsigned char*>(kept->data()),
-        kept->size(), [](void* data) { delete static_cast<std::string*>(data); }, kept);
+    attachMimeData(surface, CAIRO_MIME_TYPE_UNIQUE_ID, QByteArray::number(image.cacheKey()));
     return surface;
 }
 

@@ -2,8 +2,7 @@
 // of N generated contacts (10,000 unless told), its lines shaped once with Qt in Liberation
 // Serif 12 pt and laid on A4 pages. Each writer then writes the whole PDF, run after run:
 //   cairo        cairo's PDF surface, one cairo_show_glyphs per line
-//   qpdf         libqpdf objects and streams, HarfBuzz's font subset, zlib's default level
-//   qpdf-level1  the same at Flate level 1
+//   qpdf         the program's own writer: libqpdf objects and streams, HarfBuzz's font subset
 // Afterwards each file must read back with pdftotext and pass qpdf --check.
 //
 //   bench_pdf_libraries [--runs 5] [--contacts 10000] [--only WRITER] [--work DIR] [--keep]
@@ -81,14 +80,7 @@ struct Writer {
 };
 
 std::vector<Writer> writers() {
-    return {{"cairo", writeWithCairo},
-            {"qpdf",
-             [](const ShapedDocument& document, const std::string& path) {
-                 writeWithQpdf(document, path, DefaultFlateLevel);
-             }},
-            {"qpdf-level1", [](const ShapedDocument& document, const std::string& path) {
-                 writeWithQpdf(document, path, 1);
-             }}};
+    return {{"cairo", writeWithCairo}, {"qpdf", writeWithQpdf}};
 }
 
 double processSeconds() {

@@ -1,66 +1,46 @@
 #include "QpdfPdf.h"
 
-#include "GlyphWidths.h"
-#include "PageContent.h"
-#include "PdfNumbers.h"
-#include "TrueTypeFont.h"
-#include "Type0Font.h"
+#include "pdf/ContentStream.h"
+#include "pdf/Document.h"
 
-#include <qpdf/Pl_Flate.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <fstream>
+#include <stdexcept>
 
 namespace cardpress::bench {
 
 namespace {
 
-using Object = QPDFObjectHandle;
-
-Object mediaBox(const ShapedDocument& document) {
-    std::string box = "[0 0 ";
-    appendPdfNumber(box, document.pageWidth);
-    box += ' ';
-    appendPdfNumber(box, document.pageHeight);
-    return Object::parse(box + "]");
-}
-
-// One resource dictionary for every page: the font they all draw with.
-Object fontResources(QPDF& pdf, const Object& font) {
-    Object fonts = Object::newDictionary();
-    fonts.replaceKey("/F1", font);
-    Object resources = Object::newDictionary();
-    resources.replaceKey("/Font", fonts);
-    return pdf.makeIndirectObject(resources);
-}
-
-Object pageObject(QPDF& pdf, const Object& box, const Object& resources, std::string content) {
-    Object page = Object::newDictionary();
-    page.replaceKey("/Type", Object::newName("/Page"));
-    page.replaceKey("/MediaBox", box);
-    page.replaceKey("/Resources", resources);
-    page.replaceKey("/Contents", pdf.makeIndirectObject(Object::newStream(&pdf, content)));
-    return pdf.makeIndirectObject(page);
+// The line's glyphs placed from its start by their advances, in points from the page's bottom.
+std::vector<pdf::PlacedGlyph> placedGlyphs(const ShapedLine& line, double pageHeight) {
+    std::vector<pdf::PlacedGlyph> glyphs;
+    glyphs.reserve(line.glyphs.size());
+    double x = line.x;
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+        glyphs.push_back({line.glyphs[i], x, pageHeight - line.baseline});
+        x += line.advances[i];
+    }
+    return glyphs;
 }
 
 } // namespace
 
-void writeWithQpdf(const ShapedDocument& document, const std::string& path, int flateLevel) {
-    const TrueTypeFont font(document.font);
-    GlyphWidths widths(font);
-    QPDF pdf;
-    pdf.emptyPDF();
-    // The font is filled in once the pages have named every glyph it must keep.
-    const Object type0 = pdf.makeIndirectObject(Object::newDictionary());
-    const Object resources = fontResources(pdf, type0);
-    const Object box = mediaBox(document);
-    for (const ShapedPage& page : document.pages)
-        pdf.addPage(pageObject(pdf, box, resources, pageContent(page, document, widths)), false);
-    fillType0Font(pdf, type0, font, widths, document.characterOfGlyph);
-    Pl_Flate::setCompressionLevel(flateLevel);
-    QPDFWriter writer(pdf, path.c_str());
-    writer.setCompressStreams(true);
-    writer.write();
+void writeWithQpdf(const ShapedDocument& document, const std::string& path) {
+    pdf::Document pdf({"Contacts", {}, "bench", "en", {}}, document.pageWidth, document.pageHeight);
+    pdf::EmbeddedFont* font =
+        pdf.font(document.font.path, static_cast<unsigned>(document.font.index));
+    if (!font)
+        throw std::runtime_error("the writer cannot read " + document.font.path);
+    pdf::ContentStream content;
+    for (const ShapedPage& page : document.pages) {
+        for (const ShapedLine& line : page.lines)
+            content.showGlyphs(*font, document.fontSize, placedGlyphs(line, document.pageHeight));
+        pdf.addPage(content.take(), {});
+    }
+    std::ofstream file(path, std::ios::binary);
+    pdf.write([&file](std::string_view bytes) {
+        return static_cast<bool>(
+            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+    });
 }
 
 } // namespace cardpress::bench

@@ -6,13 +6,9 @@
 
 namespace cardpress::bench {
 
-// zlib's own default level.
-inline constexpr int DefaultFlateLevel = -1;
-
-// Writes the document to `path` with libqpdf: a content stream per page (see pageContent), one
-// Type0 font over a HarfBuzz subset of the font file, every stream Flate-compressed by
-// QPDFWriter at `flateLevel`. Throws when qpdf or HarfBuzz fails.
-void writeWithQpdf(const ShapedDocument& document, const std::string& path,
-                   int flateLevel = DefaultFlateLevel);
+// Writes the document to `path` with the program's own PDF writer (libqpdf, HarfBuzz's font
+// subset): a content stream per page with each line's glyphs placed by runs. Throws when the
+// writer fails.
+void writeWithQpdf(const ShapedDocument& document, const std::string& path);
 
 } // namespace cardpress::bench

@@ -13,9 +13,8 @@ constexpr double A4Height = 841.89;
 constexpr double Margin = 54;
 constexpr double LineSpacing = 1.15;
 
-// Glyphs and advances of one line; the characters behind single-glyph characters are noted
-// for reading the text back.
-ShapedLine shapeLine(const QRawFont& font, const std::string& text, ShapedDocument& document) {
+// Glyphs and advances of one line.
+ShapedLine shapeLine(const QRawFont& font, const std::string& text) {
     const QString string = QString::fromStdString(text);
     const QList<quint32> glyphs = font.glyphIndexesForString(string);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(
@@ -24,10 +23,6 @@ ShapedLine shapeLine(const QRawFont& font, const std::string& text, ShapedDocume
     line.glyphs.assign(glyphs.begin(), glyphs.end());
     for (const QPointF& advance : advances)
         line.advances.push_back(advance.x());
-    const QList<uint> characters = string.toUcs4();
-    if (characters.size() == glyphs.size())
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            document.characterOfGlyph.emplace(glyphs[i], characters[i]);
     return line;
 }
 
@@ -62,7 +57,7 @@ ShapedDocument shapeOnA4Pages(const std::vector<std::string>& lines, const FontF
             baseline = firstBaseline;
         }
         if (!text.empty()) {
-            ShapedLine line = shapeLine(font, text, document);
+            ShapedLine line = shapeLine(font, text);
             line.x = Margin;
             line.baseline = baseline;
             document.pages.back().lines.push_back(std::move(line));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@ struct ShapedDocument {
     double pageWidth = 0;
     double pageHeight = 0;
     std::vector<ShapedPage> pages;
-    // The character each glyph was shaped from, so the text reads back out of the PDF.
-    std::map<std::uint32_t, char32_t> characterOfGlyph;
 
     std::size_t glyphCount() const;
 };

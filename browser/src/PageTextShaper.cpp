@@ -122,18 +122,17 @@ TextExtent PageTextShaper::measure(const QString& text) {
     return setGlyphs(text) ? measureSimple(text) : measureComplex(text);
 }
 
-TextLine PageTextShaper::simpleLine(const QString& text, qsizetype start, qsizetype end) const {
+TextLine PageTextShaper::simpleLine(qsizetype start, qsizetype end) const {
     QList<quint32> indexes;
     QList<QPointF> positions;
     indexes.reserve(end - start);
     positions.reserve(end - start);
     qreal x = 0;
     for (qsizetype i = start; i < end; ++i) {
-        // A blank leaves its gap; readers of the file find the word break from the gap.
-        if (text[i] != u' ') {
-            indexes.push_back(m_glyphs[static_cast<std::size_t>(i)].index);
-            positions.push_back(QPointF(x, 0));
-        }
+        // Blanks are glyphs too: readers that follow the document's structure take the
+        // words apart by them, not by the gaps.
+        indexes.push_back(m_glyphs[static_cast<std::size_t>(i)].index);
+        positions.push_back(QPointF(x, 0));
         x += advance(i);
     }
     TextLine line;
@@ -195,7 +194,7 @@ std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal widt
         qreal wordWidth = widthOf(i, wordEnd);
         const qreal gap = lineEmpty ? 0 : advance(i - 1);
         if (!lineEmpty && !fits(lineWidth + gap + wordWidth, width)) {
-            lines.push_back(simpleLine(text, lineStart, lineEnd));
+            lines.push_back(simpleLine(lineStart, lineEnd));
             lineStart = lineEnd = i;
             lineWidth = 0;
             continue;
@@ -204,7 +203,7 @@ std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal widt
             // A word wider than a line is broken into lines of their own.
             while (!fits(wordWidth, width)) {
                 const qsizetype pieceEnd = wordBreak(text, lineStart, wordEnd, width);
-                lines.push_back(simpleLine(text, lineStart, pieceEnd));
+                lines.push_back(simpleLine(lineStart, pieceEnd));
                 lineStart = pieceEnd;
                 wordWidth = widthOf(lineStart, wordEnd);
             }
@@ -214,7 +213,7 @@ std::vector<TextLine> PageTextShaper::wrapSimple(const QString& text, qreal widt
         i = wordEnd + 1;
     }
     if (lineEnd > lineStart || lines.empty())
-        lines.push_back(simpleLine(text, lineStart, lineEnd));
+        lines.push_back(simpleLine(lineStart, lineEnd));
     return lines;
 }
 

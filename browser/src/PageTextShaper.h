@@ -91,7 +91,7 @@ private:
     bool setGlyphs(const QString& text);
     const Glyph* glyphFor(char16_t c);
     qreal advance(qsizetype i) const { return m_glyphs[static_cast<std::size_t>(i)].advance; }
-    TextLine simpleLine(const QString& text, qsizetype start, qsizetype end) const;
+    TextLine simpleLine(qsizetype start, qsizetype end) const;
     std::vector<TextLine> wrapSimple(const QString& text, qreal width) const;
     qsizetype wordBreak(const QString& text, qsizetype start, qsizetype wordEnd, qreal width) const;
     std::vector<TextLine> wrapComplex(const QString& text, qreal width);

@@ -3,21 +3,21 @@
 #include "PdfFonts.h"
 #include "browser/PageCanvas.h"
 #include "browser/PagePaper.h"
+#include "pdf/ContentStream.h"
+#include "pdf/Document.h"
 
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
+#include <map>
+#include <memory>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
-
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace cardpress {
 
-// What a PDF says about itself in its document information.
+// What a PDF says about itself in its document information and metadata.
 struct PdfDocumentInfo {
     QString title;
     QString author;
@@ -25,14 +25,12 @@ struct PdfDocumentInfo {
     QDateTime created;
 };
 
-// Pages drawn into a PDF by cairo's PDF surface, which subsets and embeds the fonts and
-// compresses the pages, with the links and the outline. The document's parts are not
-// written yet: cairo 1.16 writes each part as an object of its own, uncompressed, which
-// makes a list of many contacts several times larger and slower to write. The bytes go to `write`
-// as they are made; the file is complete when finish() returns true.
+// Pages drawn into a tagged PDF: the glyphs Qt shaped, in the font files they came from
+// (subset and embedded), pictures, links, the outline and the document's structure. The file
+// is written by finish(), to `write` as it is made.
 class PdfCanvas final : public PageCanvas {
 public:
-    using Write = std::function<bool(std::string_view bytes)>;
+    using Write = pdf::Document::Write;
 
     PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write);
     ~PdfCanvas() override;
@@ -47,31 +45,41 @@ public:
     void fillRect(const QRectF& rect, const QColor& color) override;
     void strokeRect(const QRectF& rect, const QColor& color, qreal width) override;
     void newPage() override;
+    void beginPart(PagePart part, const QString& description) override;
+    void endPart() override;
+    void beginArtifact() override;
+    void endArtifact() override;
     void addLink(const QRectF& area, const QString& address) override;
     void addBookmark(const QString& title, qreal y) override;
 
-    // Ends the last page and writes the rest of the file; false when cairo failed (see
-    // failure()).
+    // Ends the last page and writes the file; false when it could not be (see failure()).
     bool finish();
-    std::string failure() const;
+    std::string failure() const { return m_failure; }
 
 private:
-    cairo_surface_t* pictureSurface(const PagePicture& picture);
-    void setColor(const QColor& color);
+    double pointX(qreal x) const;
+    double pointY(qreal y) const;
+    pdf::Box box(const QRectF& rect) const;
+    // Marks what is drawn next as content of the part being drawn.
+    void markContent();
+    void endMarkedContent();
     void drawPathGlyphs(const QPointF& origin, const QGlyphRun& run);
-
-    QRectF pointsOf(const QRectF& area) const;
+    int pictureOf(const PagePicture& picture, bool smoothed);
 
     Write m_write;
-    qreal m_pixelToPoint;
-    qreal m_scale = 1;
-    int m_page = 1;
-    cairo_surface_t* m_surface = nullptr;
-    cairo_t* m_cairo = nullptr;
+    pdf::Document m_document;
     PdfFonts m_fonts;
-    cairo_font_face_t* m_currentFace = nullptr;
-    qreal m_currentSize = 0;
+    pdf::ContentStream m_content;
+    qreal m_pixelToPoint;
+    double m_pageHeight;
+    qreal m_scale = 1;
+    int m_page = 0;
+    std::vector<int> m_pagePictures;
+    std::map<std::pair<qint64, bool>, int> m_pictures;
+    bool m_marked = false;
+    int m_artifacts = 0;
     bool m_finished = false;
+    std::string m_failure;
 };
 
 } // namespace cardpress

@@ -2,40 +2,31 @@
 
 #include <QRawFont>
 
-#include <memory>
+#include <utility>
 #include <vector>
-
-typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace cardpress {
 
-// The font files behind the fonts Qt shaped the text with, opened for the PDF writer, which
-// subsets and embeds them. A font is found among the system's fonts (fontconfig, as Qt
-// found it) by its family and checked to be the same file by its header table.
+namespace pdf {
+class Document;
+class EmbeddedFont;
+} // namespace pdf
+
+// The font files behind the fonts Qt shaped the text with, embedded in the PDF being written.
+// A font is found among the system's fonts (fontconfig, as Qt found it) by its family and
+// checked to be the same file by its header table.
 class PdfFonts {
 public:
-    PdfFonts() = default;
-    ~PdfFonts();
+    explicit PdfFonts(pdf::Document& document) : m_document(document) {}
 
-    PdfFonts(const PdfFonts&) = delete;
-    PdfFonts& operator=(const PdfFonts&) = delete;
-
-    // The font's face for drawing, owned by this; null when its file cannot be found.
-    cairo_font_face_t* face(const QRawFont& font);
+    // The PDF's font for drawing the glyphs; null when its file cannot be found.
+    pdf::EmbeddedFont* font(const QRawFont& font);
 
 private:
-    struct Opened {
-        Opened() = default;
-        ~Opened();
-        Opened(const Opened&) = delete;
-        Opened& operator=(const Opened&) = delete;
-        QRawFont font;
-        cairo_font_face_t* face = nullptr;
-    };
+    pdf::EmbeddedFont* find(const QRawFont& font);
 
-    cairo_font_face_t* open(const QRawFont& font);
-
-    std::vector<std::unique_ptr<Opened>> m_opened;
+    pdf::Document& m_document;
+    std::vector<std::pair<QRawFont, pdf::EmbeddedFont*>> m_found;
 };
 
 } // namespace cardpress

@@ -2,16 +2,16 @@
 
 #include <charconv>
 
-namespace cardpress::bench {
+namespace cardpress::pdf {
 
 void appendPdfNumber(std::string& out, double value) {
     char text[40];
     const auto end =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
     std::string_view number(text, static_cast<std::size_t>(end - text));
-    while (number.ends_with('0'))
+    while (!number.empty() && number.back() == '0')
         number.remove_suffix(1);
-    if (number.ends_with('.'))
+    if (!number.empty() && number.back() == '.')
         number.remove_suffix(1);
     if (number == "-0" || number.empty())
         number = "0";
@@ -24,4 +24,4 @@ void appendGlyphHex(std::string& out, std::uint32_t glyph) {
         out += Digits[(glyph >> shift) & 0xF];
 }
 
-} // namespace cardpress::bench
+} // namespace cardpress::pdf

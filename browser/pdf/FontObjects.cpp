@@ -1,13 +1,12 @@
-#include "Type0Font.h"
+#include "FontObjects.h"
 
-#include "GlyphWidths.h"
+#include "EmbeddedFont.h"
 #include "PdfNumbers.h"
-#include "TrueTypeFont.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace cardpress::bench {
+namespace cardpress::pdf {
 
 namespace {
 
@@ -20,7 +19,7 @@ Object number(double value) {
 }
 
 // Runs of consecutive glyph ids share one entry: "first [w1 w2 ...]".
-Object widthsArray(const std::vector<std::uint32_t>& glyphs, const GlyphWidths& widths) {
+Object widthsArray(const std::vector<std::uint32_t>& glyphs, const EmbeddedFont& font) {
     Object array = Object::newArray();
     Object run;
     std::uint32_t next = 0;
@@ -30,7 +29,7 @@ Object widthsArray(const std::vector<std::uint32_t>& glyphs, const GlyphWidths& 
             array.appendItem(Object::newInteger(glyph));
             array.appendItem(run);
         }
-        run.appendItem(number(widths.usedWidth(glyph)));
+        run.appendItem(number(font.usedWidth(glyph)));
         next = glyph + 1;
     }
     return array;
@@ -72,14 +71,18 @@ std::string toUnicodeCMap(const std::vector<std::uint32_t>& glyphs,
     return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
-Object fontFileStream(QPDF& pdf, const std::string& bytes) {
+// TrueType outlines go in as a TrueType file; PostScript ones as a bare CID-keyed CFF font.
+Object fontFileStream(QPDF& pdf, const FontProgram& program, const std::string& bytes) {
     Object stream = Object::newStream(&pdf, bytes);
-    stream.getDict().replaceKey("/Length1",
-                                Object::newInteger(static_cast<long long>(bytes.size())));
+    if (program.hasPostScriptOutlines())
+        stream.getDict().replaceKey("/Subtype", Object::newName("/CIDFontType0C"));
+    else
+        stream.getDict().replaceKey("/Length1",
+                                    Object::newInteger(static_cast<long long>(bytes.size())));
     return stream;
 }
 
-Object fontDescriptor(QPDF& pdf, const TrueTypeFont& font, const std::string& name,
+Object fontDescriptor(QPDF& pdf, const FontProgram& font, const std::string& name,
                       const std::string& subsetBytes) {
     Object box = Object::newArray();
     for (double edge : font.boundingBox())
@@ -95,44 +98,56 @@ Object fontDescriptor(QPDF& pdf, const TrueTypeFont& font, const std::string& na
     descriptor.replaceKey("/Descent", number(font.descent()));
     descriptor.replaceKey("/CapHeight", number(font.capHeight()));
     descriptor.replaceKey("/StemV", Object::newInteger(80));
-    descriptor.replaceKey("/FontFile2", pdf.makeIndirectObject(fontFileStream(pdf, subsetBytes)));
+    descriptor.replaceKey(font.hasPostScriptOutlines() ? "/FontFile3" : "/FontFile2",
+                          pdf.makeIndirectObject(fontFileStream(pdf, font, subsetBytes)));
     return pdf.makeIndirectObject(descriptor);
 }
 
-Object cidFont(QPDF& pdf, const TrueTypeFont& font, const std::string& name,
-               const std::vector<std::uint32_t>& glyphs, const GlyphWidths& widths) {
+Object cidFont(QPDF& pdf, const EmbeddedFont& font, const std::string& name,
+               const std::vector<std::uint32_t>& glyphs) {
+    const FontProgram& program = font.program();
     Object systemInfo = Object::newDictionary();
     systemInfo.replaceKey("/Registry", Object::newString("Adobe"));
     systemInfo.replaceKey("/Ordering", Object::newString("Identity"));
     systemInfo.replaceKey("/Supplement", Object::newInteger(0));
     Object cid = Object::newDictionary();
     cid.replaceKey("/Type", Object::newName("/Font"));
-    cid.replaceKey("/Subtype", Object::newName("/CIDFontType2"));
+    cid.replaceKey("/Subtype", Object::newName(program.hasPostScriptOutlines() ? "/CIDFontType0"
+                                                                               : "/CIDFontType2"));
     cid.replaceKey("/BaseFont", Object::newName("/" + name));
     cid.replaceKey("/CIDSystemInfo", systemInfo);
-    cid.replaceKey("/FontDescriptor", fontDescriptor(pdf, font, name, font.subset(glyphs)));
-    cid.replaceKey("/W", widthsArray(glyphs, widths));
-    cid.replaceKey("/CIDToGIDMap", Object::newName("/Identity"));
+    cid.replaceKey("/FontDescriptor", fontDescriptor(pdf, program, name, program.subset(glyphs)));
+    cid.replaceKey("/W", widthsArray(glyphs, font));
+    if (!program.hasPostScriptOutlines())
+        cid.replaceKey("/CIDToGIDMap", Object::newName("/Identity"));
     return pdf.makeIndirectObject(cid);
+}
+
+// A subset's name starts with six capitals of its own in the file: the font's number in the
+// page resources, in letters.
+std::string subsetTag(const EmbeddedFont& font) {
+    auto number = static_cast<unsigned>(font.number());
+    std::string tag(6, 'A');
+    for (auto letter = tag.rbegin(); letter != tag.rend() && number > 0; ++letter, number /= 26)
+        *letter = static_cast<char>('A' + number % 26);
+    return tag;
 }
 
 } // namespace
 
-void fillType0Font(QPDF& pdf, QPDFObjectHandle type0, const TrueTypeFont& font,
-                   const GlyphWidths& widths,
-                   const std::map<std::uint32_t, char32_t>& characterOfGlyph) {
-    const std::vector<std::uint32_t> glyphs = widths.usedGlyphs();
-    // A subset's name starts with six capitals and "+".
-    const std::string name = "CPRESS+" + font.postScriptName();
+void fillType0Font(QPDF& pdf, QPDFObjectHandle type0, const EmbeddedFont& font) {
+    const std::vector<std::uint32_t> glyphs = font.usedGlyphs();
+    const std::string name = subsetTag(font) + "+" + font.program().postScriptName();
     Object descendants = Object::newArray();
-    descendants.appendItem(cidFont(pdf, font, name, glyphs, widths));
+    descendants.appendItem(cidFont(pdf, font, name, glyphs));
     type0.replaceKey("/Type", Object::newName("/Font"));
     type0.replaceKey("/Subtype", Object::newName("/Type0"));
     type0.replaceKey("/BaseFont", Object::newName("/" + name));
     type0.replaceKey("/Encoding", Object::newName("/Identity-H"));
     type0.replaceKey("/DescendantFonts", descendants);
-    type0.replaceKey("/ToUnicode", pdf.makeIndirectObject(Object::newStream(
-                                       &pdf, toUnicodeCMap(glyphs, characterOfGlyph))));
+    type0.replaceKey("/ToUnicode",
+                     pdf.makeIndirectObject(Object::newStream(
+                         &pdf, toUnicodeCMap(glyphs, font.program().charactersOf(glyphs)))));
 }
 
-} // namespace cardpress::bench
+} // namespace cardpress::pdf

@@ -1,0 +1,159 @@
+#include "FontProgram.h"
+
+#include <hb-ot.h>
+#include <hb-subset.h>
+#include <hb.h>
+#include <stdexcept>
+
+namespace cardpress::pdf {
+
+namespace {
+
+std::int16_t bigEndian16(const char* bytes) {
+    return static_cast<std::int16_t>((static_cast<unsigned char>(bytes[0]) << 8) |
+                                     static_cast<unsigned char>(bytes[1]));
+}
+
+// Tables for shaping, justification and signing: a PDF reader draws the glyphs it is given.
+void dropLayoutTables(hb_subset_input_t* input) {
+    hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+    for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "DSIG", "kern"})
+        hb_set_add(dropped, hb_tag_from_string(tag, 4));
+}
+
+} // namespace
+
+FontProgram::FontProgram(const std::string& path, unsigned index)
+    : m_blob(hb_blob_create_from_file_or_fail(path.c_str())) {
+    if (!m_blob)
+        throw std::runtime_error("HarfBuzz cannot read " + path);
+    m_face = hb_face_create(m_blob, index);
+    m_unitsPerEm = hb_face_get_upem(m_face);
+    m_font = hb_font_create(m_face);
+    hb_font_set_scale(m_font, static_cast<int>(m_unitsPerEm), static_cast<int>(m_unitsPerEm));
+}
+
+FontProgram::~FontProgram() {
+    hb_font_destroy(m_font);
+    hb_face_destroy(m_face);
+    hb_blob_destroy(m_blob);
+}
+
+double FontProgram::perThousand(double fontUnits) const {
+    return fontUnits * 1000.0 / m_unitsPerEm;
+}
+
+std::string FontProgram::table(const char* tag) const {
+    hb_blob_t* blob = hb_face_reference_table(m_face, hb_tag_from_string(tag, 4));
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    std::string bytes(data ? data : "", data ? length : 0);
+    hb_blob_destroy(blob);
+    return bytes;
+}
+
+std::string FontProgram::postScriptName() const {
+    char name[128] = {};
+    unsigned size = sizeof name;
+    hb_ot_name_get_utf8(m_face, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &size, name);
+    return size ? std::string(name) : std::string("Embedded");
+}
+
+bool FontProgram::hasPostScriptOutlines() const {
+    hb_blob_t* table = hb_face_reference_table(m_face, hb_tag_from_string("CFF ", 4));
+    const bool present = hb_blob_get_length(table) > 0;
+    hb_blob_destroy(table);
+    return present;
+}
+
+double FontProgram::ascent() const {
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(m_font, &extents);
+    return perThousand(extents.ascender);
+}
+
+double FontProgram::descent() const {
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(m_font, &extents);
+    return perThousand(extents.descender);
+}
+
+double FontProgram::capHeight() const {
+    hb_position_t height = 0;
+    hb_ot_metrics_get_position(m_font, HB_OT_METRICS_TAG_CAP_HEIGHT, &height);
+    return perThousand(height);
+}
+
+std::array<double, 4> FontProgram::boundingBox() const {
+    hb_blob_t* head = hb_face_reference_table(m_face, hb_tag_from_string("head", 4));
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(head, &length);
+    std::array<double, 4> box{0, 0, 1000, 1000};
+    // xMin, yMin, xMax, yMax sit at bytes 36 to 43 of the header table.
+    if (length >= 44)
+        for (std::size_t i = 0; i < box.size(); ++i)
+            box[i] = perThousand(bigEndian16(bytes + 36 + 2 * i));
+    hb_blob_destroy(head);
+    return box;
+}
+
+double FontProgram::advanceOf(std::uint32_t glyph) const {
+    return perThousand(hb_font_get_glyph_h_advance(m_font, glyph));
+}
+
+std::map<std::uint32_t, char32_t>
+FontProgram::charactersOf(const std::vector<std::uint32_t>& glyphs) const {
+    std::map<std::uint32_t, char32_t> characters;
+    for (std::uint32_t glyph : glyphs)
+        characters.emplace(glyph, 0);
+    hb_set_t* mapped = hb_set_create();
+    hb_face_collect_unicodes(m_face, mapped);
+    std::size_t left = characters.size();
+    for (hb_codepoint_t character = HB_SET_VALUE_INVALID;
+         left > 0 && hb_set_next(mapped, &character);) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(m_font, character, &glyph))
+            continue;
+        const auto found = characters.find(glyph);
+        if (found != characters.end() && found->second == 0) {
+            found->second = static_cast<char32_t>(character);
+            --left;
+        }
+    }
+    hb_set_destroy(mapped);
+    for (auto it = characters.begin(); it != characters.end();)
+        it = it->second == 0 ? characters.erase(it) : std::next(it);
+    return characters;
+}
+
+std::string FontProgram::subset(const std::vector<std::uint32_t>& glyphs) const {
+    hb_subset_input_t* input = hb_subset_input_create_or_fail();
+    if (!input)
+        throw std::runtime_error("HarfBuzz cannot start a subset");
+    hb_set_t* kept = hb_subset_input_glyph_set(input);
+    for (std::uint32_t glyph : glyphs)
+        hb_set_add(kept, glyph);
+    // TrueType glyphs keep their indexes, which the pages' codes are. A CID-keyed CFF subset
+    // keeps each glyph's CID whatever its index, and CIDs are what the codes name there. The
+    // empty glyph keeps its box: it is drawn for characters no font has.
+    const bool postScript = hasPostScriptOutlines();
+    hb_subset_input_set_flags(
+        input, HB_SUBSET_FLAGS_NOTDEF_OUTLINE |
+                   (postScript ? HB_SUBSET_FLAGS_DEFAULT : HB_SUBSET_FLAGS_RETAIN_GIDS));
+    dropLayoutTables(input);
+    hb_face_t* subsetFace = hb_subset_or_fail(m_face, input);
+    hb_subset_input_destroy(input);
+    if (!subsetFace)
+        throw std::runtime_error("HarfBuzz cannot subset the font");
+    hb_blob_t* blob = postScript
+                          ? hb_face_reference_table(subsetFace, hb_tag_from_string("CFF ", 4))
+                          : hb_face_reference_blob(subsetFace);
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    std::string bytes(data, length);
+    hb_blob_destroy(blob);
+    hb_face_destroy(subsetFace);
+    return bytes;
+}
+
+} // namespace cardpress::pdf

@@ -1,0 +1,108 @@
+#include "Metadata.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <cstdlib>
+
+namespace cardpress::pdf {
+
+namespace {
+
+using Object = QPDFObjectHandle;
+
+std::string twoDigits(int value) {
+    const std::string digits = std::to_string(value);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+std::string datePart(const Moment& moment) {
+    return std::to_string(moment.year) + twoDigits(moment.month) + twoDigits(moment.day) +
+           twoDigits(moment.hour) + twoDigits(moment.minute) + twoDigits(moment.second);
+}
+
+// "D:20261213233900+01'00'", as the document information writes dates.
+std::string pdfDate(const Moment& moment) {
+    const int offset = std::abs(moment.utcOffsetMinutes);
+    const char sign = moment.utcOffsetMinutes < 0 ? '-' : '+';
+    return "D:" + datePart(moment) + sign + twoDigits(offset / 60) + '\'' + twoDigits(offset % 60) +
+           '\'';
+}
+
+// "2026-12-13T23:39:00+01:00", as XMP writes dates.
+std::string xmpDate(const Moment& moment) {
+    const int offset = std::abs(moment.utcOffsetMinutes);
+    const char sign = moment.utcOffsetMinutes < 0 ? '-' : '+';
+    return std::to_string(moment.year) + '-' + twoDigits(moment.month) + '-' +
+           twoDigits(moment.day) + 'T' + twoDigits(moment.hour) + ':' + twoDigits(moment.minute) +
+           ':' + twoDigits(moment.second) + sign + twoDigits(offset / 60) + ':' +
+           twoDigits(offset % 60);
+}
+
+std::string xmlEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string xmpPacket(const DocumentInfo& info) {
+    std::string xmp =
+        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+        "<dc:format>application/pdf</dc:format>\n";
+    if (!info.title.empty())
+        xmp += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.title) +
+               "</rdf:li></rdf:Alt></dc:title>\n";
+    if (!info.author.empty())
+        xmp += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) +
+               "</rdf:li></rdf:Seq></dc:creator>\n";
+    if (!info.language.empty())
+        xmp += "<dc:language><rdf:Bag><rdf:li>" + xmlEscaped(info.language) +
+               "</rdf:li></rdf:Bag></dc:language>\n";
+    if (!info.creator.empty())
+        xmp += "<xmp:CreatorTool>" + xmlEscaped(info.creator) + "</xmp:CreatorTool>\n";
+    xmp += "<xmp:CreateDate>" + xmpDate(info.created) + "</xmp:CreateDate>\n";
+    return xmp + "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>\n";
+}
+
+void setText(Object& dictionary, const char* key, const std::string& value) {
+    if (!value.empty())
+        dictionary.replaceKey(key, Object::newUnicodeString(value));
+}
+
+} // namespace
+
+void addMetadata(QPDF& pdf, const DocumentInfo& info) {
+    Object information = Object::newDictionary();
+    setText(information, "/Title", info.title);
+    setText(information, "/Author", info.author);
+    setText(information, "/Creator", info.creator);
+    information.replaceKey("/CreationDate", Object::newString(pdfDate(info.created)));
+    pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(information));
+
+    Object metadata = Object::newStream(&pdf, xmpPacket(info));
+    metadata.getDict().replaceKey("/Type", Object::newName("/Metadata"));
+    metadata.getDict().replaceKey("/Subtype", Object::newName("/XML"));
+    pdf.getRoot().replaceKey("/Metadata", pdf.makeIndirectObject(metadata));
+}
+
+} // namespace cardpress::pdf

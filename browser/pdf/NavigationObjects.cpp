@@ -1,0 +1,95 @@
+#include "NavigationObjects.h"
+
+#include "PdfNumbers.h"
+
+namespace cardpress::pdf {
+
+namespace {
+
+using Object = QPDFObjectHandle;
+
+Object number(double value) {
+    std::string text;
+    appendPdfNumber(text, value);
+    return Object::newReal(text);
+}
+
+Object linkAnnotation(const Link& link) {
+    Object rect = Object::newArray();
+    for (double edge : {link.area.left, link.area.bottom, link.area.right, link.area.top})
+        rect.appendItem(number(edge));
+    Object action = Object::newDictionary();
+    action.replaceKey("/S", Object::newName("/URI"));
+    action.replaceKey("/URI", Object::newString(link.address));
+    Object annotation = Object::newDictionary();
+    annotation.replaceKey("/Type", Object::newName("/Annot"));
+    annotation.replaceKey("/Subtype", Object::newName("/Link"));
+    annotation.replaceKey("/Rect", rect);
+    // No frame drawn around the link.
+    annotation.replaceKey("/Border", Object::parse("[0 0 0]"));
+    annotation.replaceKey("/A", action);
+    return annotation;
+}
+
+Object destination(const Bookmark& bookmark, const std::vector<Object>& pages) {
+    Object place = Object::newArray();
+    place.appendItem(pages[static_cast<std::size_t>(bookmark.page)]);
+    place.appendItem(Object::newName("/XYZ"));
+    place.appendItem(Object::newInteger(0));
+    place.appendItem(number(bookmark.top));
+    place.appendItem(Object::newNull());
+    return place;
+}
+
+} // namespace
+
+void addLinks(const std::vector<Link>& links, const std::vector<Object>& pages) {
+    std::vector<Object> annotations(pages.size());
+    for (const Link& link : links) {
+        if (link.page < 0 || static_cast<std::size_t>(link.page) >= pages.size())
+            continue;
+        Object& onPage = annotations[static_cast<std::size_t>(link.page)];
+        if (!onPage.isInitialized())
+            onPage = Object::newArray();
+        onPage.appendItem(linkAnnotation(link));
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        if (annotations[page].isInitialized()) {
+            Object pageObject = pages[page];
+            pageObject.replaceKey("/Annots", annotations[page]);
+        }
+}
+
+void addOutline(QPDF& pdf, const std::vector<Bookmark>& bookmarks,
+                const std::vector<Object>& pages) {
+    std::vector<Object> items;
+    for (const Bookmark& bookmark : bookmarks)
+        if (bookmark.page >= 0 && static_cast<std::size_t>(bookmark.page) < pages.size())
+            items.push_back(pdf.makeIndirectObject(Object::newDictionary()));
+    if (items.empty())
+        return;
+    Object outline = pdf.makeIndirectObject(Object::newDictionary());
+    std::size_t i = 0;
+    for (const Bookmark& bookmark : bookmarks) {
+        if (bookmark.page < 0 || static_cast<std::size_t>(bookmark.page) >= pages.size())
+            continue;
+        Object& item = items[i];
+        item.replaceKey("/Title", Object::newUnicodeString(bookmark.title));
+        item.replaceKey("/Parent", outline);
+        if (i > 0)
+            item.replaceKey("/Prev", items[i - 1]);
+        if (i + 1 < items.size())
+            item.replaceKey("/Next", items[i + 1]);
+        item.replaceKey("/Dest", destination(bookmark, pages));
+        ++i;
+    }
+    outline.replaceKey("/Type", Object::newName("/Outlines"));
+    outline.replaceKey("/First", items.front());
+    outline.replaceKey("/Last", items.back());
+    outline.replaceKey("/Count", Object::newInteger(static_cast<long long>(items.size())));
+    Object catalog = pdf.getRoot();
+    catalog.replaceKey("/Outlines", outline);
+    catalog.replaceKey("/PageMode", Object::newName("/UseOutlines"));
+}
+
+} // namespace cardpress::pdf

@@ -17,4 +17,5 @@ cardpress_add_suite(conversion_pdf_tests
   PrintedPages_pdf_test.cpp
   PrintedOutput_pdf_test.cpp
   ContactLinks_pdf_test.cpp
+  NavigablePdf_pdf_test.cpp
   LIBS cardpress_test_support)

@@ -187,11 +187,17 @@ void ContentStream::drawImage(std::string_view name, double x, double y, double 
     m_out += " Do Q\n";
 }
 
-void ContentStream::beginStructureContent(std::string_view tag, int mcid) {
+void ContentStream::beginStructureContent(std::string_view tag, int mcid,
+                                          const std::optional<std::u16string_view>& actualText) {
     endText();
     m_out += '/';
     m_out += tag;
-    m_out += " <</MCID " + std::to_string(mcid) + ">> BDC\n";
+    m_out += " <</MCID " + std::to_string(mcid);
+    if (actualText) {
+        m_out += " /ActualText ";
+        appendTextString(m_out, *actualText);
+    }
+    m_out += ">> BDC\n";
     m_textSpans.push_back(false);
 }
 

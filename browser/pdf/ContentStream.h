@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,11 +46,16 @@ public:
     // The named image stretched over the box.
     void drawImage(std::string_view name, double x, double y, double width, double height);
 
-    // A part of the document's structure, numbered `mcid` on this page.
-    void beginStructureContent(std::string_view tag, int mcid);
+    // A part of the document's structure, numbered `mcid` on this page; `actualText` is what
+    // its glyphs stand for when they do not say it themselves (empty when they stand for
+    // none). Readers that follow the structure take its glyphs' text from here: one
+    // sequence nested in another loses the rest of the outer one's text in some of them.
+    void beginStructureContent(std::string_view tag, int mcid,
+                               const std::optional<std::u16string_view>& actualText = {});
     // What follows is no content of the document (page numbers, rules).
     void beginArtifact();
-    // The glyphs that follow stand for `text`; empty text when they stand for none.
+    // The glyphs that follow stand for `text`; empty text when they stand for none. Only
+    // outside the document's structure (in an artifact).
     void beginActualText(std::u16string_view text);
     // Ends what the last begin began.
     void endMarkedContent();

@@ -8,6 +8,7 @@
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -41,6 +42,20 @@ private:
     const Document::Write& m_write;
 };
 
+// A page's content compressed as soon as the page is done, so that a long document's pages
+// wait in memory at a fraction of their size; the writer leaves compressed streams as they
+// are.
+Object contentStream(QPDF& pdf, const std::string& content) {
+    std::string compressed;
+    Pl_String collected("page content", nullptr, compressed);
+    Pl_Flate deflate("page content", &collected, Pl_Flate::a_deflate);
+    deflate.write(reinterpret_cast<const unsigned char*>(content.data()), content.size());
+    deflate.finish();
+    Object stream = Object::newStream(&pdf);
+    stream.replaceStreamData(compressed, Object::newName("/FlateDecode"), Object::newNull());
+    return stream;
+}
+
 Object mediaBox(double width, double height) {
     Object box = Object::newArray();
     for (double edge : {0.0, 0.0, width, height})
@@ -67,6 +82,7 @@ struct Document::Parts {
 
 Document::Document(const DocumentInfo& info, double pageWidth, double pageHeight)
     : m_parts(std::make_unique<Parts>()) {
+    Pl_Flate::setCompressionLevel(FlateLevel);
     m_parts->pdf.setSuppressWarnings(true);
     m_parts->pdf.emptyPDF();
     m_parts->info = info;
@@ -119,7 +135,7 @@ void Document::addPage(std::string content, const std::vector<int>& pictures) {
     page.replaceKey("/Type", Object::newName("/Page"));
     page.replaceKey("/MediaBox", m_parts->mediaBox);
     page.replaceKey("/Resources", resources);
-    page.replaceKey("/Contents", pdf.makeIndirectObject(Object::newStream(&pdf, content)));
+    page.replaceKey("/Contents", pdf.makeIndirectObject(contentStream(pdf, content)));
     page = pdf.makeIndirectObject(page);
     pdf.addPage(page, false);
     m_parts->pages.push_back(page);
@@ -157,7 +173,6 @@ void Document::write(const Write& write) {
         // Readers show the title, not the file's name.
         catalog.replaceKey("/ViewerPreferences", Object::parse("<< /DisplayDocTitle true >>"));
 
-        Pl_Flate::setCompressionLevel(FlateLevel);
         WritePipeline out(write);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&out);

@@ -21,6 +21,14 @@ void dropLayoutTables(hb_subset_input_t* input) {
         hb_set_add(dropped, hb_tag_from_string(tag, 4));
 }
 
+// Radicals and compatibility ideographs share their glyphs with the ideographs they stand
+// for, and come first in the character map: a glyph stands for the ideograph.
+bool isVariantForm(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x2FDF) ||
+           (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0x2F800 && character <= 0x2FA1F);
+}
+
 } // namespace
 
 FontProgram::FontProgram(const std::string& path, unsigned index)
@@ -108,17 +116,15 @@ FontProgram::charactersOf(const std::vector<std::uint32_t>& glyphs) const {
         characters.emplace(glyph, 0);
     hb_set_t* mapped = hb_set_create();
     hb_face_collect_unicodes(m_face, mapped);
-    std::size_t left = characters.size();
-    for (hb_codepoint_t character = HB_SET_VALUE_INVALID;
-         left > 0 && hb_set_next(mapped, &character);) {
+    for (hb_codepoint_t character = HB_SET_VALUE_INVALID; hb_set_next(mapped, &character);) {
         hb_codepoint_t glyph = 0;
         if (!hb_font_get_nominal_glyph(m_font, character, &glyph))
             continue;
         const auto found = characters.find(glyph);
-        if (found != characters.end() && found->second == 0) {
+        if (found == characters.end())
+            continue;
+        if (found->second == 0 || (isVariantForm(found->second) && !isVariantForm(character)))
             found->second = static_cast<char32_t>(character);
-            --left;
-        }
     }
     hb_set_destroy(mapped);
     for (auto it = characters.begin(); it != characters.end();)

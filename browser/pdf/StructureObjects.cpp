@@ -1,10 +1,35 @@
 #include "StructureObjects.h"
 
+#include <map>
+#include <string>
+
 namespace cardpress::pdf {
 
 namespace {
 
 using Object = QPDFObjectHandle;
+
+// The names of the structure types and the numbers of marked content, one object each,
+// shared by every element that uses it: the tree of a long list has hundreds of thousands
+// of elements.
+class SharedValues {
+public:
+    const Object& type(const std::string& type) {
+        auto found = m_types.find(type);
+        if (found == m_types.end())
+            found = m_types.emplace(type, Object::newName("/" + type)).first;
+        return found->second;
+    }
+    const Object& number(int value) {
+        while (static_cast<int>(m_numbers.size()) <= value)
+            m_numbers.push_back(Object::newInteger(static_cast<long long>(m_numbers.size())));
+        return m_numbers[static_cast<std::size_t>(value)];
+    }
+
+private:
+    std::map<std::string, Object> m_types;
+    std::vector<Object> m_numbers;
+};
 
 // A header cell's attributes: it heads its column.
 Object columnScope() {
@@ -24,21 +49,22 @@ int firstPage(const StructureTree::Element& element) {
 }
 
 Object childObject(const StructureTree::Child& child, const std::vector<Object>& elements,
-                   const std::vector<Object>& pages, int elementPage) {
+                   const std::vector<Object>& pages, int elementPage, SharedValues& shared) {
     if (child.element >= 0)
         return elements[static_cast<std::size_t>(child.element)];
     if (child.page == elementPage)
-        return Object::newInteger(child.mcid);
+        return shared.number(child.mcid);
     Object reference = Object::newDictionary();
     reference.replaceKey("/Type", Object::newName("/MCR"));
     reference.replaceKey("/Pg", pages[static_cast<std::size_t>(child.page)]);
-    reference.replaceKey("/MCID", Object::newInteger(child.mcid));
+    reference.replaceKey("/MCID", shared.number(child.mcid));
     return reference;
 }
 
 void fillElement(Object& object, const StructureTree::Element& element, const Object& parent,
-                 const std::vector<Object>& elements, const std::vector<Object>& pages) {
-    object.replaceKey("/S", Object::newName("/" + element.type));
+                 const std::vector<Object>& elements, const std::vector<Object>& pages,
+                 SharedValues& shared) {
+    object.replaceKey("/S", shared.type(element.type));
     object.replaceKey("/P", parent);
     const int page = firstPage(element);
     if (page >= 0)
@@ -48,12 +74,12 @@ void fillElement(Object& object, const StructureTree::Element& element, const Ob
     if (element.headsColumn)
         object.replaceKey("/A", columnScope());
     if (element.children.size() == 1) {
-        object.replaceKey("/K", childObject(element.children.front(), elements, pages, page));
+        object.replaceKey("/K", childObject(element.children.front(), elements, pages, page, shared));
         return;
     }
     Object kids = Object::newArray();
     for (const StructureTree::Child& child : element.children)
-        kids.appendItem(childObject(child, elements, pages, page));
+        kids.appendItem(childObject(child, elements, pages, page, shared));
     object.replaceKey("/K", kids);
 }
 
@@ -84,13 +110,19 @@ void addStructureTree(QPDF& pdf, const StructureTree& tree, const std::vector<Ob
     const auto& elements = tree.elements();
     std::vector<Object> objects;
     objects.reserve(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        objects.push_back(pdf.makeIndirectObject(Object::newDictionary()));
+    // An element with nothing in it (a table's empty cell) stands inside its parent: only
+    // elements that own content or other elements are referred to from elsewhere.
+    for (const StructureTree::Element& element : elements)
+        objects.push_back(element.children.empty()
+                              ? Object::newDictionary()
+                              : pdf.makeIndirectObject(Object::newDictionary()));
     Object root = pdf.makeIndirectObject(Object::newDictionary());
+    SharedValues shared;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const int parent = elements[i].parent;
         fillElement(objects[i], elements[i],
-                    parent < 0 ? root : objects[static_cast<std::size_t>(parent)], objects, pages);
+                    parent < 0 ? root : objects[static_cast<std::size_t>(parent)], objects, pages,
+                    shared);
     }
     root.replaceKey("/Type", Object::newName("/StructTreeRoot"));
     root.replaceKey("/K", objects.front());

@@ -211,6 +211,15 @@ void addWord(TextLine& line, const QTextLine& layoutLine, const QString& text, q
     addCharacters(line, layoutLine, text, from, to, mainFont);
 }
 
+// A blank between words is drawn as the glyph it is: readers that follow the document's
+// structure take the words apart by it.
+void addBlank(TextLine& line, const QTextLine& layoutLine, qsizetype at) {
+    const QPointF origin(layoutLine.x(), layoutLine.y() + layoutLine.ascent());
+    for (const QGlyphRun& run : glyphsOf(layoutLine, at, at + 1))
+        if (!run.glyphIndexes().isEmpty())
+            line.runs.push_back({placed(run, origin), std::nullopt});
+}
+
 } // namespace
 
 bool MissingGlyphs::lacksGlyphs(const QGlyphRun& run) {
@@ -250,6 +259,7 @@ TextLine shapedLine(const QTextLine& layoutLine, const QString& text, const QRaw
     const qsizetype end = layoutLine.textStart() + layoutLine.textLength();
     for (qsizetype from = layoutLine.textStart(); from < end;) {
         if (text[from].isSpace()) {
+            addBlank(line, layoutLine, from);
             ++from;
             continue;
         }

@@ -141,11 +141,13 @@ void PdfCanvas::drawGlyphs(const QPointF& origin, const QGlyphRun& run,
                            const std::optional<QString>& text) {
     const QRawFont rawFont = run.rawFont();
     pdf::EmbeddedFont* font = m_fonts.font(rawFont);
-    markContent();
     if (!font) {
+        markContent();
         drawPathGlyphs(origin, run);
         return;
     }
+    if (!text)
+        markContent();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     // A run starts on a whole pixel of the layout (a twelve-hundredth of an inch), and its
@@ -161,13 +163,22 @@ void PdfCanvas::drawGlyphs(const QPointF& origin, const QGlyphRun& run,
         glyphs.push_back({indexes[i], pointX(at.x()), pointY(std::round(at.y()))});
     }
     m_content.setFillColor({});
-    if (text)
-        m_content.beginActualText(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()),
-                                static_cast<std::size_t>(text->size())));
+    if (!text) {
+        m_content.showGlyphs(*font, pointX(rawFont.pixelSize()), glyphs);
+        return;
+    }
+    // Glyphs that stand for a text of their own are a piece of content of their own.
+    const std::u16string_view standsFor(reinterpret_cast<const char16_t*>(text->utf16()),
+                                        static_cast<std::size_t>(text->size()));
+    if (m_artifacts > 0) {
+        m_content.beginActualText(standsFor);
+    } else {
+        endMarkedContent();
+        m_content.beginStructureContent("Span", m_document.structure().markContent(m_page),
+                                        standsFor);
+    }
     m_content.showGlyphs(*font, pointX(rawFont.pixelSize()), glyphs);
-    if (text)
-        m_content.endMarkedContent();
+    m_content.endMarkedContent();
 }
 
 // A font whose file cannot be found is drawn as outlines: it still prints.

@@ -98,6 +98,75 @@ std::vector<std::string> pdfLinkAddresses(const std::string& pdfPath) {
     return {addresses.begin(), addresses.end()};
 }
 
+namespace {
+
+// qpdf's JSON of the file, with the stream data it can decode.
+QJsonObject qpdfJson(const std::string& pdfPath, const QStringList& keys) {
+    QStringList arguments{QStringLiteral("--json=2"), QStringLiteral("--json-stream-data=inline")};
+    for (const QString& key : keys)
+        arguments << QStringLiteral("--json-key=") + key;
+    const ToolRun run = runQpdf(arguments << QString::fromStdString(pdfPath));
+    if (run.exitCode != 0)
+        throw std::runtime_error("qpdf cannot read " + pdfPath + ": " + run.output.toStdString());
+    return QJsonDocument::fromJson(run.output).object();
+}
+
+void collectStructure(const PdfObjects& objects, const QJsonValue& element,
+                      PdfNavigation& navigation) {
+    const QJsonValue resolved = objects.resolve(element);
+    if (!resolved.isObject())
+        return;
+    const QString type = objects.field(resolved, QStringLiteral("/S")).toString();
+    if (type == u"/Figure")
+        navigation.figureDescriptions.push_back(
+            textOf(objects.field(resolved, QStringLiteral("/Alt"))));
+    if (type == u"/TH")
+        navigation.headerScopes.push_back(textOf(objects.field(
+            objects.field(resolved, QStringLiteral("/A")), QStringLiteral("/Scope"))));
+    const QJsonValue kids = objects.field(resolved, QStringLiteral("/K"));
+    if (kids.isArray()) {
+        for (const QJsonValue kid : kids.toArray())
+            collectStructure(objects, kid, navigation);
+    } else {
+        collectStructure(objects, kids, navigation);
+    }
+}
+
+} // namespace
+
+PdfNavigation pdfNavigation(const std::string& pdfPath) {
+    const QJsonObject json =
+        qpdfJson(pdfPath, {QStringLiteral("qpdf"), QStringLiteral("outlines")});
+    const QJsonObject all = json.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
+    const PdfObjects objects(all);
+    const QJsonValue catalog = objects.field(
+        all.value(QStringLiteral("trailer")).toObject().value(QStringLiteral("value")),
+        QStringLiteral("/Root"));
+    PdfNavigation navigation;
+    navigation.language = textOf(objects.field(catalog, QStringLiteral("/Lang")));
+    navigation.tagged =
+        objects
+            .field(objects.field(catalog, QStringLiteral("/MarkInfo")), QStringLiteral("/Marked"))
+            .toBool();
+    const QString metadata = catalog.toObject().value(QStringLiteral("/Metadata")).toString();
+    navigation.metadata = QByteArray::fromBase64(all.value(QStringLiteral("obj:") + metadata)
+                                                     .toObject()
+                                                     .value(QStringLiteral("stream"))
+                                                     .toObject()
+                                                     .value(QStringLiteral("data"))
+                                                     .toString()
+                                                     .toLatin1())
+                              .toStdString();
+    for (const QJsonValue item : json.value(QStringLiteral("outlines")).toArray())
+        navigation.outline.push_back(
+            item.toObject().value(QStringLiteral("title")).toString().toStdString());
+    collectStructure(objects,
+                     objects.field(objects.field(catalog, QStringLiteral("/StructTreeRoot")),
+                                   QStringLiteral("/K")),
+                     navigation);
+    return navigation;
+}
+
 std::string qpdfProblems(const std::string& pdfPath) {
     const ToolRun run = runQpdf({QStringLiteral("--check"), QString::fromStdString(pdfPath)});
     const std::string output = run.output.toStdString();

@@ -21,8 +21,8 @@ struct LinkParts {
     Object link = Object::newName("/Link");
     Object uri = Object::newName("/URI");
     // No frame drawn around the link.
-    Object noBorder = Object::newArray(
-        {Object::newInteger(0), Object::newInteger(0), Object::newInteger(0)});
+    Object noBorder =
+        Object::newArray({Object::newInteger(0), Object::newInteger(0), Object::newInteger(0)});
 };
 
 Object linkAnnotation(const Link& link, const LinkParts& parts) {

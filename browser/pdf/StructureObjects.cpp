@@ -74,7 +74,8 @@ void fillElement(Object& object, const StructureTree::Element& element, const Ob
     if (element.headsColumn)
         object.replaceKey("/A", columnScope());
     if (element.children.size() == 1) {
-        object.replaceKey("/K", childObject(element.children.front(), elements, pages, page, shared));
+        object.replaceKey("/K",
+                          childObject(element.children.front(), elements, pages, page, shared));
         return;
     }
     Object kids = Object::newArray();

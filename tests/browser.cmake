@@ -7,5 +7,6 @@ cardpress_add_suite(browser_tests
   PdfWriterPrinter_test.cpp
   PageLoader_test.cpp
   PageStructure_test.cpp
-  LIBS cardpress_test_base cardpress_browser)
+  PdfFontProgram_test.cpp
+  LIBS cardpress_test_base cardpress_browser cardpress_pdf)
 target_include_directories(browser_tests PRIVATE ${CMAKE_SOURCE_DIR}/browser/src)

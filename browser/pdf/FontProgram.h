@@ -18,7 +18,7 @@ namespace cardpress::pdf {
 class FontProgram {
 public:
     // The face at `index` of the file (a collection holds several); throws when HarfBuzz
-    // cannot read the file.
+    // cannot read it or a PDF cannot embed its outlines (variable PostScript outlines, bitmaps).
     FontProgram(const std::string& path, unsigned index);
     ~FontProgram();
     FontProgram(const FontProgram&) = delete;
@@ -27,8 +27,11 @@ public:
     // The font's table of that tag ("head") as it is in the file; empty when it has none.
     std::string table(const char* tag) const;
     std::string postScriptName() const;
-    // Whether the glyphs are PostScript outlines (a 'CFF ' table) rather than TrueType ones.
-    bool hasPostScriptOutlines() const;
+    // The kinds of glyph outlines a PDF embeds: TrueType, or PostScript (a CFF font) whose
+    // glyphs are keyed by CID or by name.
+    enum class Outlines { TrueType, PostScriptByCid, PostScriptByName };
+    Outlines outlines() const { return m_outlines; }
+    bool hasPostScriptOutlines() const { return m_outlines != Outlines::TrueType; }
     double ascent() const;
     double descent() const;
     double capHeight() const;
@@ -43,8 +46,9 @@ public:
 
     // The glyphs (and the empty glyph 0) as a PDF embeds them: for TrueType outlines a font
     // file holding only these, each at its old index, without the layout tables a PDF reader
-    // never uses; for PostScript outlines the bare CFF font, in which a CID-keyed font's
-    // glyphs keep their CIDs (the glyph indexes of the fonts it is made for).
+    // never uses; for PostScript outlines the bare CFF font, in which glyphs keyed by CID keep
+    // their CIDs (the glyph indexes of the fonts it is made for) and glyphs keyed by name
+    // their indexes.
     std::string subset(const std::vector<std::uint32_t>& glyphs) const;
 
 private:
@@ -54,6 +58,7 @@ private:
     hb_face_t* m_face = nullptr;
     hb_font_t* m_font = nullptr;
     unsigned m_unitsPerEm = 1000;
+    Outlines m_outlines = Outlines::TrueType;
 };
 
 } // namespace cardpress::pdf

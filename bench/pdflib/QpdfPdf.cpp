@@ -25,7 +25,12 @@ std::vector<pdf::PlacedGlyph> placedGlyphs(const ShapedLine& line, double pageHe
 } // namespace
 
 void writeWithQpdf(const ShapedDocument& document, const std::string& path) {
-    pdf::Document pdf({"Contacts", {}, "bench", "en", {}}, document.pageWidth, document.pageHeight);
+    std::ofstream file(path, std::ios::binary);
+    pdf::Document pdf({"Contacts", {}, "bench", "en", {}}, document.pageWidth, document.pageHeight,
+                      [&file](std::string_view bytes) {
+                          return static_cast<bool>(
+                              file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+                      });
     pdf::EmbeddedFont* font =
         pdf.font(document.font.path, static_cast<unsigned>(document.font.index));
     if (!font)
@@ -36,11 +41,7 @@ void writeWithQpdf(const ShapedDocument& document, const std::string& path) {
             content.showGlyphs(*font, document.fontSize, placedGlyphs(line, document.pageHeight));
         pdf.addPage(content.take(), {});
     }
-    std::ofstream file(path, std::ios::binary);
-    pdf.write([&file](std::string_view bytes) {
-        return static_cast<bool>(
-            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-    });
+    pdf.finish();
 }
 
 } // namespace cardpress::bench

@@ -1,7 +1,7 @@
 #include "ContentStream.h"
 
 #include "EmbeddedFont.h"
-#include "PdfNumbers.h"
+#include "PdfSyntax.h"
 
 #include <cmath>
 
@@ -26,17 +26,6 @@ void appendNumbers(std::string& out, std::initializer_list<double> values) {
 
 void appendColor(std::string& out, const Color& color) {
     appendNumbers(out, {color.red, color.green, color.blue});
-}
-
-// A text string as PDF hex: UTF-16 big-endian after its byte order mark.
-void appendTextString(std::string& out, std::u16string_view text) {
-    out += '<';
-    if (!text.empty()) {
-        out += "FEFF";
-        for (char16_t unit : text)
-            appendGlyphHex(out, unit);
-    }
-    out += '>';
 }
 
 } // namespace

@@ -51,39 +51,42 @@ struct Box {
     double top = 0;
 };
 
-// A tagged PDF put together by libqpdf: pages of content streams, the fonts and pictures they
-// draw with, their links, an outline and a structure tree. Nothing is written until write(),
-// which packs the small objects into compressed object streams and compresses every stream.
+// A tagged PDF written as it is drawn: pages of content streams, the fonts and pictures they
+// draw with, their links, an outline and a structure tree. Pages and pictures go into the file
+// as they come; fonts, the outline and the structure tree when the document is finished, with
+// the small objects packed into compressed object streams.
 class Document {
 public:
     using Write = std::function<bool(std::string_view bytes)>;
 
-    Document(const DocumentInfo& info, double pageWidth, double pageHeight);
+    // Whatever writes throws std::runtime_error when `write` returns false.
+    Document(const DocumentInfo& info, double pageWidth, double pageHeight, Write write);
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
     // The font of the file's face `index`, embedded once however often it is asked for; null
-    // when its file cannot be read.
+    // when its file cannot be read or embedded.
     EmbeddedFont* font(const std::string& path, unsigned index);
 
-    // A picture stored once however often it is drawn; `smoothed` asks readers to smooth it
-    // when they enlarge it. Its name is what a content stream draws it by.
+    // Writes a picture, to be drawn however often by its name; `smoothed` asks readers to
+    // smooth it when they enlarge it.
     int addPicture(const Picture& picture, bool smoothed);
     std::string pictureName(int picture) const;
 
-    // Adds the next page, drawn by `content` with the pictures it names.
-    void addPage(std::string content, const std::vector<int>& pictures);
+    // Writes the next page, drawn by `content` with the pictures it names. Its links and the
+    // structure's content on it must be known by then.
+    void addPage(std::string_view content, const std::vector<int>& pictures);
     int pageCount() const;
 
-    // Pages are numbered from 0, and may be added after their links and bookmarks.
+    // Pages are numbered from 0; a bookmark may lead to a page not written yet.
     void addLink(int page, const Box& area, const std::string& address);
     void addBookmark(const std::string& title, int page, double top);
     StructureTree& structure();
 
-    // Writes the whole file to `write`; throws std::runtime_error when qpdf or HarfBuzz fails
-    // or `write` returns false.
-    void write(const Write& write);
+    // Writes the rest of the file; throws std::runtime_error when HarfBuzz cannot subset a
+    // font or `write` fails.
+    void finish();
 
 private:
     struct Parts;

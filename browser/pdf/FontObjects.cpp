@@ -1,38 +1,36 @@
 #include "FontObjects.h"
 
 #include "EmbeddedFont.h"
-#include "PdfNumbers.h"
+#include "ObjectFile.h"
+#include "PdfSyntax.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <vector>
 
 namespace cardpress::pdf {
 
 namespace {
 
-using Object = QPDFObjectHandle;
-
-Object number(double value) {
-    std::string text;
-    appendPdfNumber(text, value);
-    return Object::newReal(text);
-}
-
 // Runs of consecutive glyph ids share one entry: "first [w1 w2 ...]".
-Object widthsArray(const std::vector<std::uint32_t>& glyphs, const EmbeddedFont& font) {
-    Object array = Object::newArray();
-    Object run;
+std::string widthsArray(const std::vector<std::uint32_t>& glyphs, const EmbeddedFont& font) {
+    std::string array = "[";
+    bool open = false;
     std::uint32_t next = 0;
     for (std::uint32_t glyph : glyphs) {
-        if (!run.isInitialized() || glyph != next) {
-            run = Object::newArray();
-            array.appendItem(Object::newInteger(glyph));
-            array.appendItem(run);
+        if (!open || glyph != next) {
+            if (open)
+                array += "]";
+            array += std::to_string(glyph) + "[";
+            open = true;
+        } else {
+            array += ' ';
         }
-        run.appendItem(number(font.usedWidth(glyph)));
+        appendPdfNumber(array, font.usedWidth(glyph));
         next = glyph + 1;
     }
-    return array;
+    return array + (open ? "]]" : "]");
 }
 
 void appendUtf16Hex(std::string& out, char32_t character) {
@@ -71,56 +69,59 @@ std::string toUnicodeCMap(const std::vector<std::uint32_t>& glyphs,
     return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
-// TrueType outlines go in as a TrueType file; PostScript ones as a bare CID-keyed CFF font.
-Object fontFileStream(QPDF& pdf, const FontProgram& program, const std::string& bytes) {
-    Object stream = Object::newStream(&pdf, bytes);
-    if (program.hasPostScriptOutlines())
-        stream.getDict().replaceKey("/Subtype", Object::newName("/CIDFontType0C"));
-    else
-        stream.getDict().replaceKey("/Length1",
-                                    Object::newInteger(static_cast<long long>(bytes.size())));
-    return stream;
+// TrueType outlines go in as a TrueType file; PostScript ones as a bare CFF font.
+int fontFile(ObjectFile& file, const FontProgram& program, const std::string& bytes) {
+    const int object = file.reserve();
+    file.addStream(object,
+                   program.hasPostScriptOutlines() ? std::string("/Subtype/CIDFontType0C")
+                                                   : "/Length1 " + std::to_string(bytes.size()),
+                   bytes);
+    return object;
 }
 
-Object fontDescriptor(QPDF& pdf, const FontProgram& font, const std::string& name,
-                      const std::string& subsetBytes) {
-    Object box = Object::newArray();
-    for (double edge : font.boundingBox())
-        box.appendItem(number(edge));
-    Object descriptor = Object::newDictionary();
-    descriptor.replaceKey("/Type", Object::newName("/FontDescriptor"));
-    descriptor.replaceKey("/FontName", Object::newName("/" + name));
+std::string fontBox(const FontProgram& font) {
+    std::string box = "[";
+    for (double edge : font.boundingBox()) {
+        appendPdfNumber(box, edge);
+        box += ' ';
+    }
+    box.back() = ']';
+    return box;
+}
+
+int fontDescriptor(ObjectFile& file, const FontProgram& font, const std::string& name,
+                   const std::string& subsetBytes) {
+    std::string descriptor = "<</Type/FontDescriptor/FontName/" + name;
     // Serif, and symbolic: its glyphs are named by id, not by a standard encoding.
-    descriptor.replaceKey("/Flags", Object::newInteger(2 | 4));
-    descriptor.replaceKey("/FontBBox", box);
-    descriptor.replaceKey("/ItalicAngle", Object::newInteger(0));
-    descriptor.replaceKey("/Ascent", number(font.ascent()));
-    descriptor.replaceKey("/Descent", number(font.descent()));
-    descriptor.replaceKey("/CapHeight", number(font.capHeight()));
-    descriptor.replaceKey("/StemV", Object::newInteger(80));
-    descriptor.replaceKey(font.hasPostScriptOutlines() ? "/FontFile3" : "/FontFile2",
-                          pdf.makeIndirectObject(fontFileStream(pdf, font, subsetBytes)));
-    return pdf.makeIndirectObject(descriptor);
+    descriptor += "/Flags 6/FontBBox" + fontBox(font) + "/ItalicAngle 0/Ascent ";
+    appendPdfNumber(descriptor, font.ascent());
+    descriptor += "/Descent ";
+    appendPdfNumber(descriptor, font.descent());
+    descriptor += "/CapHeight ";
+    appendPdfNumber(descriptor, font.capHeight());
+    descriptor += "/StemV 80";
+    descriptor += font.hasPostScriptOutlines() ? "/FontFile3 " : "/FontFile2 ";
+    descriptor += reference(fontFile(file, font, subsetBytes)) + ">>";
+    const int object = file.reserve();
+    file.addObject(object, descriptor);
+    return object;
 }
 
-Object cidFont(QPDF& pdf, const EmbeddedFont& font, const std::string& name,
-               const std::vector<std::uint32_t>& glyphs) {
+int cidFont(ObjectFile& file, const EmbeddedFont& font, const std::string& name,
+            const std::vector<std::uint32_t>& glyphs) {
     const FontProgram& program = font.program();
-    Object systemInfo = Object::newDictionary();
-    systemInfo.replaceKey("/Registry", Object::newString("Adobe"));
-    systemInfo.replaceKey("/Ordering", Object::newString("Identity"));
-    systemInfo.replaceKey("/Supplement", Object::newInteger(0));
-    Object cid = Object::newDictionary();
-    cid.replaceKey("/Type", Object::newName("/Font"));
-    cid.replaceKey("/Subtype", Object::newName(program.hasPostScriptOutlines() ? "/CIDFontType0"
-                                                                               : "/CIDFontType2"));
-    cid.replaceKey("/BaseFont", Object::newName("/" + name));
-    cid.replaceKey("/CIDSystemInfo", systemInfo);
-    cid.replaceKey("/FontDescriptor", fontDescriptor(pdf, program, name, program.subset(glyphs)));
-    cid.replaceKey("/W", widthsArray(glyphs, font));
+    std::string cid = "<</Type/Font/Subtype";
+    cid += program.hasPostScriptOutlines() ? "/CIDFontType0" : "/CIDFontType2";
+    cid += "/BaseFont/" + name +
+           "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor ";
+    cid += reference(fontDescriptor(file, program, name, program.subset(glyphs)));
+    cid += "/W" + widthsArray(glyphs, font);
     if (!program.hasPostScriptOutlines())
-        cid.replaceKey("/CIDToGIDMap", Object::newName("/Identity"));
-    return pdf.makeIndirectObject(cid);
+        cid += "/CIDToGIDMap/Identity";
+    cid += ">>";
+    const int object = file.reserve();
+    file.addObject(object, cid);
+    return object;
 }
 
 // A subset's name starts with six capitals of its own in the file: the font's number in the
@@ -133,21 +134,26 @@ std::string subsetTag(const EmbeddedFont& font) {
     return tag;
 }
 
+// A font's PostScript name as a PDF name: only letters, digits and a few marks pass.
+std::string nameOf(const std::string& postScriptName) {
+    std::string name;
+    for (const char c : postScriptName)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')
+            name += c;
+    return name.empty() ? "Embedded" : name;
+}
+
 } // namespace
 
-void fillType0Font(QPDF& pdf, QPDFObjectHandle type0, const EmbeddedFont& font) {
+void writeType0Font(ObjectFile& file, int type0, const EmbeddedFont& font) {
     const std::vector<std::uint32_t> glyphs = font.usedGlyphs();
-    const std::string name = subsetTag(font) + "+" + font.program().postScriptName();
-    Object descendants = Object::newArray();
-    descendants.appendItem(cidFont(pdf, font, name, glyphs));
-    type0.replaceKey("/Type", Object::newName("/Font"));
-    type0.replaceKey("/Subtype", Object::newName("/Type0"));
-    type0.replaceKey("/BaseFont", Object::newName("/" + name));
-    type0.replaceKey("/Encoding", Object::newName("/Identity-H"));
-    type0.replaceKey("/DescendantFonts", descendants);
-    type0.replaceKey("/ToUnicode",
-                     pdf.makeIndirectObject(Object::newStream(
-                         &pdf, toUnicodeCMap(glyphs, font.program().charactersOf(glyphs)))));
+    const std::string name = subsetTag(font) + "+" + nameOf(font.program().postScriptName());
+    const int descendant = cidFont(file, font, name, glyphs);
+    const int toUnicode = file.reserve();
+    file.addStream(toUnicode, {}, toUnicodeCMap(glyphs, font.program().charactersOf(glyphs)));
+    file.addObject(type0, "<</Type/Font/Subtype/Type0/BaseFont/" + name +
+                              "/Encoding/Identity-H/DescendantFonts[" + reference(descendant) +
+                              "]/ToUnicode " + reference(toUnicode) + ">>");
 }
 
 } // namespace cardpress::pdf

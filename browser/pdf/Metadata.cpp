@@ -1,14 +1,13 @@
 #include "Metadata.h"
 
-#include <qpdf/QPDFObjectHandle.hh>
+#include "ObjectFile.h"
+#include "PdfSyntax.h"
 
 #include <cstdlib>
 
 namespace cardpress::pdf {
 
 namespace {
-
-using Object = QPDFObjectHandle;
 
 std::string twoDigits(int value) {
     const std::string digits = std::to_string(value);
@@ -84,25 +83,25 @@ std::string xmpPacket(const DocumentInfo& info) {
     return xmp + "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>\n";
 }
 
-void setText(Object& dictionary, const char* key, const std::string& value) {
-    if (!value.empty())
-        dictionary.replaceKey(key, Object::newUnicodeString(value));
-}
-
 } // namespace
 
-void addMetadata(QPDF& pdf, const DocumentInfo& info) {
-    Object information = Object::newDictionary();
-    setText(information, "/Title", info.title);
-    setText(information, "/Author", info.author);
-    setText(information, "/Creator", info.creator);
-    information.replaceKey("/CreationDate", Object::newString(pdfDate(info.created)));
-    pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(information));
-
-    Object metadata = Object::newStream(&pdf, xmpPacket(info));
-    metadata.getDict().replaceKey("/Type", Object::newName("/Metadata"));
-    metadata.getDict().replaceKey("/Subtype", Object::newName("/XML"));
-    pdf.getRoot().replaceKey("/Metadata", pdf.makeIndirectObject(metadata));
+Metadata writeMetadata(ObjectFile& file, const DocumentInfo& info) {
+    std::string information = "<<";
+    for (const auto& [key, value] :
+         {std::pair{"/Title", &info.title}, std::pair{"/Author", &info.author},
+          std::pair{"/Creator", &info.creator}})
+        if (!value->empty()) {
+            information += key;
+            appendTextString(information, std::string_view(*value));
+        }
+    information += "/CreationDate";
+    appendByteString(information, pdfDate(info.created));
+    const Metadata written{file.reserve(), file.reserve()};
+    file.addObject(written.information, information + ">>");
+    // Left uncompressed, as XMP is meant to be found.
+    const std::string packet = xmpPacket(info);
+    file.addPlainStream(written.xmp, "/Type/Metadata/Subtype/XML", packet);
+    return written;
 }
 
 } // namespace cardpress::pdf

@@ -2,12 +2,17 @@
 
 #include "Document.h"
 
-#include <qpdf/QPDF.hh>
-
 namespace cardpress::pdf {
 
-// The document information dictionary and the XMP metadata stream of the catalog, saying the
-// same: title, author, creator and creation date.
-void addMetadata(QPDF& pdf, const DocumentInfo& info);
+class ObjectFile;
+
+// The numbers of the document information dictionary and of the XMP metadata stream.
+struct Metadata {
+    int information = 0;
+    int xmp = 0;
+};
+
+// Writes both, saying the same: title, author, creator and creation date.
+Metadata writeMetadata(ObjectFile& file, const DocumentInfo& info);
 
 } // namespace cardpress::pdf

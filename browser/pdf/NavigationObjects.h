@@ -2,12 +2,12 @@
 
 #include "Document.h"
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-
+#include <string>
 #include <vector>
 
 namespace cardpress::pdf {
+
+class ObjectFile;
 
 struct Link {
     int page = 0;
@@ -21,12 +21,12 @@ struct Bookmark {
     double top = 0;
 };
 
-// Gives each page its links as link annotations that open their address.
-void addLinks(const std::vector<Link>& links, const std::vector<QPDFObjectHandle>& pages);
+// A page's link annotations, each opening its address, as the value of its /Annots.
+std::string linkAnnotations(const std::vector<Link>& links);
 
-// The catalog's outline: one entry per bookmark, in the order given, each going to its place;
-// readers open the file with the outline shown.
-void addOutline(QPDF& pdf, const std::vector<Bookmark>& bookmarks,
-                const std::vector<QPDFObjectHandle>& pages);
+// Writes the outline (one entry per bookmark, in the order given, each going to its place
+// on the page objects numbered `pages`) and returns its number.
+int writeOutline(ObjectFile& file, const std::vector<Bookmark>& bookmarks,
+                 const std::vector<int>& pages);
 
 } // namespace cardpress::pdf

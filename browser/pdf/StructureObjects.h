@@ -2,17 +2,16 @@
 
 #include "StructureTree.h"
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <vector>
 
 namespace cardpress::pdf {
 
-// Writes the tree as the catalog's structure tree: an element object for each element, the
-// parent tree that leads from each page's marked content back to its element, and each
-// page's key into it. Marks the document as tagged.
-void addStructureTree(QPDF& pdf, const StructureTree& tree,
-                      const std::vector<QPDFObjectHandle>& pages);
+class ObjectFile;
+
+// Writes the tree as a structure tree (an element object for each element that holds
+// anything, the parent tree that leads from each page's marked content back to its element)
+// and returns the number of its root. Page i's marked content is listed under key i: the page
+// objects numbered `pages` say so with /StructParents.
+int writeStructureTree(ObjectFile& file, const StructureTree& tree, const std::vector<int>& pages);
 
 } // namespace cardpress::pdf

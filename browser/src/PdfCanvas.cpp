@@ -100,7 +100,7 @@ pdf::Picture pdfPicture(const PagePicture& picture) {
 
 PdfCanvas::PdfCanvas(const PagePaper& paper, const PdfDocumentInfo& info, Write write)
     : m_write(std::move(write)),
-      m_document(documentInfo(info), pointSize(paper).width(), pointSize(paper).height()),
+      m_document(documentInfo(info), pointSize(paper).width(), pointSize(paper).height(), m_write),
       m_fonts(m_document), m_pixelToPoint(72.0 / paper.dpi()),
       m_pageHeight(pointSize(paper).height()) {}
 
@@ -214,8 +214,10 @@ int PdfCanvas::pictureOf(const PagePicture& picture, bool smoothed) {
     const auto key = std::make_pair(picture.image.cacheKey(), smoothed);
     if (const auto found = m_pictures.find(key); found != m_pictures.end())
         return found->second;
-    const int stored = m_document.addPicture(pdfPicture(picture), smoothed);
-    m_pictures.emplace(key, stored);
+    int stored = -1;
+    writing([&] { stored = m_document.addPicture(pdfPicture(picture), smoothed); });
+    if (stored >= 0)
+        m_pictures.emplace(key, stored);
     return stored;
 }
 
@@ -227,6 +229,8 @@ void PdfCanvas::drawPicture(const QRectF& target, const PagePicture& picture) {
     // as its file) is smoothed by the reader, as the page engine smooths the others.
     const bool enlarged = image.width() < target.width() * m_scale * m_pixelToPoint * 300 / 72;
     const int stored = pictureOf(picture, enlarged);
+    if (stored < 0)
+        return;
     if (std::find(m_pagePictures.begin(), m_pagePictures.end(), stored) == m_pagePictures.end())
         m_pagePictures.push_back(stored);
     markContent();
@@ -254,7 +258,7 @@ void PdfCanvas::newPage() {
     // An artifact open across the page's end goes on on the next page.
     for (int i = 0; i < m_artifacts; ++i)
         m_content.endMarkedContent();
-    m_document.addPage(m_content.take(), m_pagePictures);
+    writing([&] { m_document.addPage(m_content.take(), m_pagePictures); });
     m_pagePictures.clear();
     ++m_page;
     for (int i = 0; i < m_artifacts; ++i)
@@ -293,15 +297,23 @@ void PdfCanvas::addBookmark(const QString& title, qreal y) {
     m_document.addBookmark(utf8(title), m_page, pointY(y));
 }
 
-bool PdfCanvas::finish() {
-    if (m_finished)
-        return m_failure.empty();
-    m_finished = true;
-    newPage();
+// Runs a step that writes to the file; after the first that fails the file is lost, and no
+// step writes again.
+void PdfCanvas::writing(const std::function<void()>& step) {
+    if (!m_failure.empty())
+        return;
     try {
-        m_document.write(m_write);
+        step();
     } catch (const std::exception& failure) {
         m_failure = failure.what();
+    }
+}
+
+bool PdfCanvas::finish() {
+    if (!m_finished) {
+        m_finished = true;
+        newPage();
+        writing([&] { m_document.finish(); });
     }
     return m_failure.empty();
 }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,7 +65,9 @@ private:
     void markContent();
     void endMarkedContent();
     void drawPathGlyphs(const QPointF& origin, const QGlyphRun& run);
+    // The picture's number in the file, written on first use; -1 when writing failed.
     int pictureOf(const PagePicture& picture, bool smoothed);
+    void writing(const std::function<void()>& step);
 
     Write m_write;
     pdf::Document m_document;

@@ -6,7 +6,6 @@
 #include "ObjectFile.h"
 #include "PdfSyntax.h"
 #include "PictureObjects.h"
-#include "StructureObjects.h"
 
 #include <map>
 #include <stdexcept>
@@ -27,7 +26,16 @@ std::string mediaBox(double width, double height) {
 } // namespace
 
 struct Document::Parts {
-    explicit Parts(Write write) : file(std::move(write)) {}
+    explicit Parts(Write write)
+        : file(std::move(write)), structure(file, [this](int page) { return pageObject(page); }) {}
+
+    // A page's object number, reserved before the page is written (its content's structure
+    // and its bookmarks name it first).
+    int pageObject(int page) {
+        while (pages.size() <= static_cast<std::size_t>(page))
+            pages.push_back(file.reserve());
+        return pages[static_cast<std::size_t>(page)];
+    }
 
     ObjectFile file;
     DocumentInfo info;
@@ -39,6 +47,7 @@ struct Document::Parts {
     std::vector<int> fontObjects;
     std::vector<int> pictures;
     std::vector<int> pages;
+    int pagesWritten = 0;
     std::vector<Link> links;
     std::vector<Bookmark> bookmarks;
     StructureTree structure;
@@ -82,7 +91,7 @@ std::string Document::pictureName(int picture) const {
 
 void Document::addPage(std::string_view content, const std::vector<int>& pictures) {
     Parts& parts = *m_parts;
-    const int index = static_cast<int>(parts.pages.size());
+    const int index = parts.pagesWritten;
     const int contents = parts.file.reserve();
     parts.file.addStream(contents, {}, content);
     std::string page = "<</Type/Page/Parent " + reference(parts.pageTree) + "/MediaBox" +
@@ -95,9 +104,7 @@ void Document::addPage(std::string_view content, const std::vector<int>& picture
         page += ">>";
     }
     page += ">>/Contents " + reference(contents);
-    const auto& owners = parts.structure.ownersByPage();
-    if (static_cast<std::size_t>(index) < owners.size() &&
-        !owners[static_cast<std::size_t>(index)].empty())
+    if (parts.structure.marksPage(index))
         page += "/StructParents " + std::to_string(index);
     // The page's links, taken off the list as the page is written.
     std::vector<Link> onPage;
@@ -109,13 +116,12 @@ void Document::addPage(std::string_view content, const std::vector<int>& picture
     });
     if (!onPage.empty())
         page += "/Annots" + linkAnnotations(onPage);
-    const int object = parts.file.reserve();
-    parts.file.addObject(object, page + ">>");
-    parts.pages.push_back(object);
+    parts.file.addObject(parts.pageObject(index), page + ">>");
+    ++parts.pagesWritten;
 }
 
 int Document::pageCount() const {
-    return static_cast<int>(m_parts->pages.size());
+    return m_parts->pagesWritten;
 }
 
 void Document::addLink(int page, const Box& area, const std::string& address) {
@@ -140,6 +146,7 @@ void Document::finish() {
     }
     file.addObject(parts.fontResources, fonts + ">>");
 
+    parts.pages.resize(static_cast<std::size_t>(parts.pagesWritten));
     std::string kids;
     for (int page : parts.pages)
         kids += reference(page) + ' ';
@@ -151,8 +158,7 @@ void Document::finish() {
     std::string catalog = "<</Type/Catalog/Pages " + reference(parts.pageTree);
     if (const int outline = writeOutline(file, parts.bookmarks, parts.pages); outline != 0)
         catalog += "/Outlines " + reference(outline) + "/PageMode/UseOutlines";
-    catalog +=
-        "/StructTreeRoot " + reference(writeStructureTree(file, parts.structure, parts.pages));
+    catalog += "/StructTreeRoot " + reference(parts.structure.finish());
     catalog += "/MarkInfo<</Marked true>>";
     if (!parts.info.language.empty()) {
         catalog += "/Lang";

@@ -1,21 +1,56 @@
 #include "StructureTree.h"
 
+#include "ObjectFile.h"
+#include "PdfSyntax.h"
+
 namespace cardpress::pdf {
 
-StructureTree::StructureTree() {
-    m_elements.push_back({"Document", {}, false, -1, {}});
+StructureTree::StructureTree(ObjectFile& file, std::function<int(int)> pageObject)
+    : m_file(file), m_pageObject(std::move(pageObject)), m_root(file.reserve()) {
+    m_open.push_back({"Document", {}, false, 0, -1, {}});
 }
 
+StructureTree::~StructureTree() = default;
+
 void StructureTree::open(std::string type, std::string alternateText, bool headsColumn) {
-    const int element = static_cast<int>(m_elements.size());
-    m_elements.push_back({std::move(type), std::move(alternateText), headsColumn, m_current, {}});
-    m_elements[static_cast<std::size_t>(m_current)].children.push_back({element, -1, -1});
-    m_current = element;
+    m_open.push_back({std::move(type), std::move(alternateText), headsColumn, 0, -1, {}});
+}
+
+// An element gets its number when something first refers to it: a child, its content, or its
+// parent once it is written.
+int StructureTree::numberOf(Open& element) {
+    if (element.number == 0)
+        element.number = m_file.reserve();
+    return element.number;
+}
+
+std::string StructureTree::dictionary(Open& element, int parent) const {
+    std::string text = "<</S/" + element.type + "/P " + reference(parent);
+    if (element.page >= 0)
+        text += "/Pg " + reference(m_pageObject(element.page));
+    if (!element.alternateText.empty()) {
+        text += "/Alt";
+        appendTextString(text, std::string_view(element.alternateText));
+    }
+    if (element.headsColumn)
+        text += "/A<</O/Table/Scope/Column>>";
+    if (!element.children.empty()) {
+        element.children.back() = ']';
+        text += "/K[" + element.children;
+    }
+    return text + ">>";
 }
 
 void StructureTree::close() {
-    if (m_current != 0)
-        m_current = m_elements[static_cast<std::size_t>(m_current)].parent;
+    if (m_open.size() < 2)
+        return;
+    Open element = std::move(m_open.back());
+    m_open.pop_back();
+    Open& parent = m_open.back();
+    const int parentNumber = numberOf(parent);
+    const int number = numberOf(element);
+    m_file.addObject(number, dictionary(element, parentNumber));
+    parent.children += reference(number) + ' ';
 }
 
 int StructureTree::markContent(int page) {
@@ -23,9 +58,46 @@ int StructureTree::markContent(int page) {
         m_owners.resize(static_cast<std::size_t>(page) + 1);
     std::vector<int>& owners = m_owners[static_cast<std::size_t>(page)];
     const int mcid = static_cast<int>(owners.size());
-    owners.push_back(m_current);
-    m_elements[static_cast<std::size_t>(m_current)].children.push_back({-1, page, mcid});
+    Open& element = m_open.back();
+    owners.push_back(numberOf(element));
+    if (element.page < 0)
+        element.page = page;
+    // Content on the element's own page is its number alone; elsewhere it names its page.
+    if (page == element.page)
+        element.children += std::to_string(mcid) + ' ';
+    else
+        element.children += "<</Type/MCR/Pg " + reference(m_pageObject(page)) + "/MCID " +
+                            std::to_string(mcid) + ">> ";
     return mcid;
+}
+
+bool StructureTree::marksPage(int page) const {
+    return page >= 0 && static_cast<std::size_t>(page) < m_owners.size() &&
+           !m_owners[static_cast<std::size_t>(page)].empty();
+}
+
+int StructureTree::finish() {
+    while (m_open.size() > 1)
+        close();
+    Open& document = m_open.front();
+    const int documentNumber = numberOf(document);
+    m_file.addObject(documentNumber, dictionary(document, m_root));
+    // Page i's marked content is listed under key i.
+    std::string numbers = "<</Nums[";
+    for (std::size_t page = 0; page < m_owners.size(); ++page) {
+        if (m_owners[page].empty())
+            continue;
+        numbers += std::to_string(page) + '[';
+        for (int owner : m_owners[page])
+            numbers += reference(owner) + ' ';
+        numbers.back() = ']';
+    }
+    const int parents = m_file.reserve();
+    m_file.addObject(parents, numbers + "]>>");
+    m_file.addObject(m_root, "<</Type/StructTreeRoot/K " + reference(documentNumber) +
+                                 "/ParentTree " + reference(parents) + "/ParentTreeNextKey " +
+                                 std::to_string(m_owners.size()) + ">>");
+    return m_root;
 }
 
 } // namespace cardpress::pdf

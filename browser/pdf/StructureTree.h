@@ -1,53 +1,61 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace cardpress::pdf {
 
+class ObjectFile;
+
 // The document's logical structure as readers that follow it (screen readers) take it: nested
 // elements of standard types, the outermost a "Document", each holding elements and marked
-// pieces of the pages' content in reading order.
+// pieces of the pages' content in reading order. An element is written to the file when it
+// closes, so only the open ones and each page's list of owners stay in memory, however long
+// the document.
 class StructureTree {
 public:
-    // An element's child: another element, or the content marked `mcid` on `page`.
-    struct Child {
-        int element = -1;
-        int page = -1;
-        int mcid = -1;
-    };
-    struct Element {
-        std::string type;
-        // What readers say in place of a figure (UTF-8).
-        std::string alternateText;
-        // A table's header cell that heads its column.
-        bool headsColumn = false;
-        int parent = -1;
-        std::vector<Child> children;
-    };
+    // `pageObject` gives the object number of a page (numbered from 0), written or not.
+    StructureTree(ObjectFile& file, std::function<int(int page)> pageObject);
+    ~StructureTree();
+    StructureTree(const StructureTree&) = delete;
+    StructureTree& operator=(const StructureTree&) = delete;
 
-    StructureTree();
-
-    // A new element inside the current one, current until it is closed.
+    // A new element inside the current one, current until it is closed. `alternateText` (UTF-8)
+    // is what readers say in place of a figure; `headsColumn` marks a table's header cell.
     void open(std::string type, std::string alternateText = {}, bool headsColumn = false);
-    // The current element's parent becomes current again; the document stays open.
+    // Writes the current element; its parent becomes current again. The document stays open.
     void close();
 
-    // The current element takes the next piece of content marked on `page` (numbered from
-    // 0); returns its number on that page.
+    // The current element takes the next piece of content marked on `page`; returns its number
+    // on that page.
     int markContent(int page);
-    const std::string& currentType() const {
-        return m_elements[static_cast<std::size_t>(m_current)].type;
-    }
+    const std::string& currentType() const { return m_open.back().type; }
+    // Whether any content of `page` is marked (the page then has a key into the parent tree).
+    bool marksPage(int page) const;
 
-    const std::vector<Element>& elements() const { return m_elements; }
-    // For each page, the element each of its marked pieces belongs to, by number.
-    const std::vector<std::vector<int>>& ownersByPage() const { return m_owners; }
+    // Closes every element and writes the root and the parent tree; returns the root's number.
+    int finish();
 
 private:
-    std::vector<Element> m_elements;
+    struct Open {
+        std::string type;
+        std::string alternateText;
+        bool headsColumn = false;
+        int number = 0;
+        int page = -1;
+        std::string children;
+    };
+
+    int numberOf(Open& element);
+    std::string dictionary(Open& element, int parent) const;
+
+    ObjectFile& m_file;
+    std::function<int(int)> m_pageObject;
+    int m_root;
+    std::vector<Open> m_open;
+    // For each page, the object number of the element each marked piece belongs to.
     std::vector<std::vector<int>> m_owners;
-    int m_current = 0;
 };
 
 } // namespace cardpress::pdf

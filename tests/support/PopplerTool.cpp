@@ -17,6 +17,12 @@ std::string popplerOutput(const QString& tool, const QStringList& arguments) {
         throw std::runtime_error(tool.toStdString() + " failed on " +
                                  arguments.join(' ').toStdString() + ": " +
                                  process.readAllStandardError().toStdString());
+    // A file poppler finds fault with is no good, whatever it makes of it.
+    const std::string complaints = process.readAllStandardError().toStdString();
+    if (complaints.find("Syntax Error") != std::string::npos ||
+        complaints.find("Syntax Warning") != std::string::npos)
+        throw std::runtime_error(tool.toStdString() + " found fault with " +
+                                 arguments.join(' ').toStdString() + ": " + complaints);
     return process.readAllStandardOutput().toStdString();
 }
 

@@ -1,8 +1,9 @@
-// Compares two PDF libraries as the writer of the program's pages, on one glyph load: the list
+// Compares cairo's PDF surface with the program's own PDF writer on one glyph load: the list
 // of N generated contacts (10,000 unless told), its lines shaped once with Qt in Liberation
 // Serif 12 pt and laid on A4 pages. Each writer then writes the whole PDF, run after run:
 //   cairo        cairo's PDF surface, one cairo_show_glyphs per line
-//   qpdf         the program's own writer: libqpdf objects and streams, HarfBuzz's font subset
+//   program      the program's own writer (browser/pdf/): objects written as they come, packed
+//                into object streams, HarfBuzz's font subset, zlib
 // Afterwards each file must read back with pdftotext and pass qpdf --check.
 //
 //   bench_pdf_libraries [--runs 5] [--contacts 10000] [--only WRITER] [--work DIR] [--keep]
@@ -25,7 +26,7 @@
 #include "pdflib/FontLookup.h"
 #include "pdflib/ListLines.h"
 #include "pdflib/OutputChecks.h"
-#include "pdflib/QpdfPdf.h"
+#include "pdflib/ProgramPdf.h"
 #include "pdflib/RunTimes.h"
 #include "pdflib/ShapeLines.h"
 
@@ -80,7 +81,7 @@ struct Writer {
 };
 
 std::vector<Writer> writers() {
-    return {{"cairo", writeWithCairo}, {"qpdf", writeWithQpdf}};
+    return {{"cairo", writeWithCairo}, {"program", writeWithProgram}};
 }
 
 double processSeconds() {

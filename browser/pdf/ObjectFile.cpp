@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cardpress::pdf {
@@ -16,8 +17,16 @@ void appendBigEndian(std::string& out, std::uint64_t value, int bytes) {
         out += static_cast<char>((value >> shift) & 0xFF);
 }
 
-} // namespace
+// The bytes a big-endian number needs to hold `value`.
+int bytesFor(std::uint64_t value) {
+    int bytes = 1;
+    while (bytes < 8 && (value >> (8 * bytes)) != 0)
+        ++bytes;
+    return bytes;
+}
 
+// The data compressed by zlib at its quickest level: at its default level a tagged list came
+// out 3 to 8 % smaller and took half as long again to write.
 std::string deflated(std::string_view data) {
     uLongf length = compressBound(static_cast<uLong>(data.size()));
     std::string compressed(length, '\0');
@@ -28,6 +37,8 @@ std::string deflated(std::string_view data) {
     compressed.resize(length);
     return compressed;
 }
+
+} // namespace
 
 ObjectFile::ObjectFile(Write write) : m_write(std::move(write)) {}
 
@@ -47,7 +58,7 @@ int ObjectFile::reserve() {
     return static_cast<int>(m_locations.size()) - 1;
 }
 
-ObjectFile::Location& ObjectFile::locationOf(int object) {
+std::uint64_t& ObjectFile::locationOf(int object) {
     return m_locations.at(static_cast<std::size_t>(object));
 }
 
@@ -75,7 +86,7 @@ void ObjectFile::addPlainStream(int object, std::string_view entries, std::strin
 void ObjectFile::putStream(int object, std::string_view entries, std::string_view stored,
                            std::string_view filter) {
     put({}); // the header first, were this the first object
-    locationOf(object).offset = m_offset;
+    locationOf(object) = m_offset;
     std::string head = std::to_string(object) + " 0 obj\n<<";
     head += entries;
     head += "/Length " + std::to_string(stored.size());
@@ -94,9 +105,8 @@ void ObjectFile::flushPacked() {
         return;
     const int stream = reserve();
     for (std::size_t i = 0; i < m_packedObjects.size(); ++i) {
-        Location& location = locationOf(m_packedObjects[i]);
-        location.stream = stream;
-        location.index = static_cast<int>(i);
+        locationOf(m_packedObjects[i]) =
+            PackedFlag | (static_cast<std::uint64_t>(stream) << 16) | i;
     }
     const std::string entries = "/Type/ObjStm/N " + std::to_string(m_packedObjects.size()) +
                                 "/First " + std::to_string(m_packedOffsets.size());
@@ -109,30 +119,31 @@ void ObjectFile::flushPacked() {
 void ObjectFile::finish(int catalog, int information) {
     flushPacked();
     const int crossReference = reserve();
-    locationOf(crossReference).offset = m_offset;
-    // Each entry: its type, then the offset (or the object stream) in four bytes, then the
-    // generation (or the place in the object stream) in two.
+    locationOf(crossReference) = m_offset;
+    // Each entry: its type, then the offset (or the object stream) in as many bytes as the
+    // largest needs, then the generation (or the place in the object stream) in two.
+    const int width = bytesFor(std::max<std::uint64_t>(m_offset, m_locations.size()));
     std::string entries;
-    entries.reserve(m_locations.size() * 7);
+    entries.reserve(m_locations.size() * static_cast<std::size_t>(width + 3));
     for (std::size_t object = 0; object < m_locations.size(); ++object) {
-        const Location& location = m_locations[object];
+        const std::uint64_t location = m_locations[object];
         if (object == 0) {
             entries += '\0';
-            appendBigEndian(entries, 0, 4);
+            appendBigEndian(entries, 0, width);
             appendBigEndian(entries, 0xFFFF, 2);
-        } else if (location.stream != 0) {
+        } else if ((location & PackedFlag) != 0) {
             entries += '\2';
-            appendBigEndian(entries, static_cast<std::uint64_t>(location.stream), 4);
-            appendBigEndian(entries, static_cast<std::uint64_t>(location.index), 2);
+            appendBigEndian(entries, (location & ~PackedFlag) >> 16, width);
+            appendBigEndian(entries, location & 0xFFFF, 2);
         } else {
             entries += '\1';
-            appendBigEndian(entries, location.offset, 4);
+            appendBigEndian(entries, location, width);
             appendBigEndian(entries, 0, 2);
         }
     }
-    const std::string trailer = "/Type/XRef/Size " + std::to_string(m_locations.size()) +
-                                "/W[1 4 2]/Root " + std::to_string(catalog) + " 0 R/Info " +
-                                std::to_string(information) + " 0 R";
+    const std::string trailer = "/Type/XRef/Size " + std::to_string(m_locations.size()) + "/W[1 " +
+                                std::to_string(width) + " 2]/Root " + std::to_string(catalog) +
+                                " 0 R/Info " + std::to_string(information) + " 0 R";
     const std::uint64_t start = m_offset;
     addStream(crossReference, trailer, entries);
     put("startxref\n" + std::to_string(start) + "\n%%EOF\n");

@@ -35,29 +35,23 @@ public:
     void finish(int catalog, int information);
 
 private:
-    struct Location {
-        // In the file at an offset, or packed: the object stream and the place in it.
-        std::uint64_t offset = 0;
-        int stream = 0;
-        int index = 0;
-    };
+    // Where each object is: its offset in the file, or, with PackedFlag, its object stream
+    // (above 16 bits) and its place in it; eight bytes an object, however many there are.
+    static constexpr std::uint64_t PackedFlag = std::uint64_t(1) << 63;
 
     void put(std::string_view bytes);
     void putStream(int object, std::string_view entries, std::string_view stored,
                    std::string_view filter);
     void flushPacked();
-    Location& locationOf(int object);
+    std::uint64_t& locationOf(int object);
 
     Write m_write;
     bool m_started = false;
     std::uint64_t m_offset = 0;
-    std::vector<Location> m_locations{Location{}};
+    std::vector<std::uint64_t> m_locations{0};
     std::vector<int> m_packedObjects;
     std::string m_packedOffsets;
     std::string m_packed;
 };
-
-// The data compressed with zlib at its quickest level.
-std::string deflated(std::string_view data);
 
 } // namespace cardpress::pdf

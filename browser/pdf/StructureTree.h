@@ -44,10 +44,14 @@ private:
         bool headsColumn = false;
         int number = 0;
         int page = -1;
+        // Its children as the value of /K is written, each followed by a blank.
         std::string children;
+        int childCount = 0;
     };
 
     int numberOf(Open& element);
+    // Writes the parent tree; returns its root's number.
+    int parentTree();
     std::string dictionary(Open& element, int parent) const;
 
     ObjectFile& m_file;

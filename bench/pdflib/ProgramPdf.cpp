@@ -1,4 +1,4 @@
-#include "QpdfPdf.h"
+#include "ProgramPdf.h"
 
 #include "pdf/ContentStream.h"
 #include "pdf/Document.h"
@@ -24,7 +24,7 @@ std::vector<pdf::PlacedGlyph> placedGlyphs(const ShapedLine& line, double pageHe
 
 } // namespace
 
-void writeWithQpdf(const ShapedDocument& document, const std::string& path) {
+void writeWithProgram(const ShapedDocument& document, const std::string& path) {
     std::ofstream file(path, std::ios::binary);
     pdf::Document pdf({"Contacts", {}, "bench", "en", {}}, document.pageWidth, document.pageHeight,
                       [&file](std::string_view bytes) {

@@ -10,9 +10,9 @@
 #include "conversion/ContactBlock.h"
 #include "conversion/ContactFields.h"
 #include "conversion/FieldHtml.h"
-#include "conversion/HtmlText.h"
 #include "conversion/Page.h"
 #include "conversion/TableLayout.h"
+#include "core/MarkupText.h"
 #include "platform/ErrorReport.h"
 
 using namespace cardpress;
@@ -240,7 +240,7 @@ TEST(PagePrologue, CarriesTheTitleEscaped) {
 }
 
 TEST(EscapeHtml, ReplacesTheFiveMarkupCharactersOnly) {
-    EXPECT_EQ(conversion::escapeHtml("a&b<c>d\"e'f Zoë"), "a&amp;b&lt;c&gt;d&quot;e&#39;f Zoë");
+    EXPECT_EQ(escapeMarkup("a&b<c>d\"e'f Zoë"), "a&amp;b&lt;c&gt;d&quot;e&#39;f Zoë");
 }
 
 TEST(TableLayout, HeaderOfEveryGroupWithoutFilter) {

@@ -2,6 +2,7 @@
 
 #include "ObjectFile.h"
 #include "PdfSyntax.h"
+#include "core/MarkupText.h"
 
 #include <cstdlib>
 
@@ -14,50 +15,25 @@ std::string twoDigits(int value) {
     return digits.size() < 2 ? "0" + digits : digits;
 }
 
-std::string datePart(const Moment& moment) {
-    return std::to_string(moment.year) + twoDigits(moment.month) + twoDigits(moment.day) +
-           twoDigits(moment.hour) + twoDigits(moment.minute) + twoDigits(moment.second);
+// The offset from UTC as sign, hours, `separator` and minutes ("+01'00", "+01:00").
+std::string utcOffset(const Moment& moment, char separator) {
+    const int offset = std::abs(moment.utcOffsetMinutes);
+    return (moment.utcOffsetMinutes < 0 ? "-" : "+") + twoDigits(offset / 60) + separator +
+           twoDigits(offset % 60);
 }
 
 // "D:20261213233900+01'00'", as the document information writes dates.
 std::string pdfDate(const Moment& moment) {
-    const int offset = std::abs(moment.utcOffsetMinutes);
-    const char sign = moment.utcOffsetMinutes < 0 ? '-' : '+';
-    return "D:" + datePart(moment) + sign + twoDigits(offset / 60) + '\'' + twoDigits(offset % 60) +
-           '\'';
+    return "D:" + std::to_string(moment.year) + twoDigits(moment.month) + twoDigits(moment.day) +
+           twoDigits(moment.hour) + twoDigits(moment.minute) + twoDigits(moment.second) +
+           utcOffset(moment, '\'') + '\'';
 }
 
 // "2026-12-13T23:39:00+01:00", as XMP writes dates.
 std::string xmpDate(const Moment& moment) {
-    const int offset = std::abs(moment.utcOffsetMinutes);
-    const char sign = moment.utcOffsetMinutes < 0 ? '-' : '+';
     return std::to_string(moment.year) + '-' + twoDigits(moment.month) + '-' +
            twoDigits(moment.day) + 'T' + twoDigits(moment.hour) + ':' + twoDigits(moment.minute) +
-           ':' + twoDigits(moment.second) + sign + twoDigits(offset / 60) + ':' +
-           twoDigits(offset % 60);
-}
-
-std::string xmlEscaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+           ':' + twoDigits(moment.second) + utcOffset(moment, ':');
 }
 
 std::string xmpPacket(const DocumentInfo& info) {
@@ -69,16 +45,16 @@ std::string xmpPacket(const DocumentInfo& info) {
         "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
         "<dc:format>application/pdf</dc:format>\n";
     if (!info.title.empty())
-        xmp += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xmlEscaped(info.title) +
+        xmp += "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + escapeMarkup(info.title) +
                "</rdf:li></rdf:Alt></dc:title>\n";
     if (!info.author.empty())
-        xmp += "<dc:creator><rdf:Seq><rdf:li>" + xmlEscaped(info.author) +
+        xmp += "<dc:creator><rdf:Seq><rdf:li>" + escapeMarkup(info.author) +
                "</rdf:li></rdf:Seq></dc:creator>\n";
     if (!info.language.empty())
-        xmp += "<dc:language><rdf:Bag><rdf:li>" + xmlEscaped(info.language) +
+        xmp += "<dc:language><rdf:Bag><rdf:li>" + escapeMarkup(info.language) +
                "</rdf:li></rdf:Bag></dc:language>\n";
     if (!info.creator.empty())
-        xmp += "<xmp:CreatorTool>" + xmlEscaped(info.creator) + "</xmp:CreatorTool>\n";
+        xmp += "<xmp:CreatorTool>" + escapeMarkup(info.creator) + "</xmp:CreatorTool>\n";
     xmp += "<xmp:CreateDate>" + xmpDate(info.created) + "</xmp:CreateDate>\n";
     return xmp + "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"r\"?>\n";
 }

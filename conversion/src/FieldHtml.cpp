@@ -1,6 +1,6 @@
 #include "conversion/FieldHtml.h"
 
-#include "conversion/HtmlText.h"
+#include "core/MarkupText.h"
 #include "core/Utf8.h"
 
 #include <algorithm>
@@ -76,8 +76,8 @@ std::string webAddress(std::string_view value) {
 std::string linkedValue(LinkKind kind, const std::string& value) {
     const std::string address = linkAddress(kind, value);
     if (address.empty())
-        return escapeHtml(value);
-    return "<a href='" + escapeHtml(address) + "'>" + escapeHtml(value) + "</a>";
+        return escapeMarkup(value);
+    return "<a href='" + escapeMarkup(address) + "'>" + escapeMarkup(value) + "</a>";
 }
 
 } // namespace
@@ -98,12 +98,12 @@ std::string linkAddress(LinkKind kind, std::string_view value) {
 
 std::string valueHtml(const ContactField& field, const Contact& contact) {
     if (field.link == LinkKind::None)
-        return escapeHtml(shownValue(field, contact));
+        return escapeMarkup(shownValue(field, contact));
     const std::vector<std::string> values =
         field.values ? field.values(contact) : std::vector<std::string>{field.value(contact)};
     const std::string joined = joinListValues(values);
     if (utf8::cutPoint(joined, ShownValueLimit) != std::string::npos)
-        return escapeHtml(utf8::shortened(joined, ShownValueLimit));
+        return escapeMarkup(utf8::shortened(joined, ShownValueLimit));
     std::string html;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)

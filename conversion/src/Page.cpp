@@ -1,6 +1,6 @@
 #include "conversion/Page.h"
 
-#include "conversion/HtmlText.h"
+#include "core/MarkupText.h"
 #include "platform/Files.h"
 
 namespace cardpress {
@@ -35,13 +35,13 @@ std::string labelOf(std::string_view name) {
     const std::size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
-    return escapeHtml(name.substr(first, name.find_last_not_of(' ') - first + 1));
+    return escapeMarkup(name.substr(first, name.find_last_not_of(' ') - first + 1));
 }
 
 } // namespace
 
 std::string pagePrologue(std::string_view title) {
-    return "<html><head><title>" + escapeHtml(title) + "</title></head><body>" +
+    return "<html><head><title>" + escapeMarkup(title) + "</title></head><body>" +
            std::string(LineEnd);
 }
 
@@ -55,7 +55,7 @@ std::string namedRowStart(std::string_view name) {
 }
 
 std::string photoLine(const std::string& photoPath) {
-    return "<img style='width:100px;height:100px' src='" + escapeHtml(fileAddress(photoPath)) +
+    return "<img style='width:100px;height:100px' src='" + escapeMarkup(fileAddress(photoPath)) +
            "'><br>";
 }
 

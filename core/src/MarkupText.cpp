@@ -1,10 +1,8 @@
-#include "conversion/HtmlText.h"
+#include "core/MarkupText.h"
 
 namespace cardpress {
 
-namespace conversion {
-
-std::string escapeHtml(std::string_view text) {
+std::string escapeMarkup(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char c : text) {
@@ -30,7 +28,5 @@ std::string escapeHtml(std::string_view text) {
     }
     return escaped;
 }
-
-} // namespace conversion
 
 } // namespace cardpress

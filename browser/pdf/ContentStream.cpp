@@ -24,26 +24,23 @@ void appendNumbers(std::string& out, std::initializer_list<double> values) {
     }
 }
 
-void appendColor(std::string& out, const Color& color) {
-    appendNumbers(out, {color.red, color.green, color.blue});
-}
-
 } // namespace
 
 void ContentStream::setFillColor(const Color& color) {
-    if (color == m_fill)
-        return;
-    m_fill = color;
-    appendColor(m_out, color);
-    m_out += "rg\n";
+    setColor(m_fill, color, "rg\n");
 }
 
 void ContentStream::setStrokeColor(const Color& color) {
-    if (color == m_stroke)
+    setColor(m_stroke, color, "RG\n");
+}
+
+// Sets a colour only when it changes: the graphics state keeps it.
+void ContentStream::setColor(Color& current, const Color& color, std::string_view operation) {
+    if (color == current)
         return;
-    m_stroke = color;
-    appendColor(m_out, color);
-    m_out += "RG\n";
+    current = color;
+    appendNumbers(m_out, {color.red, color.green, color.blue});
+    m_out += operation;
 }
 
 void ContentStream::fillRect(double x, double y, double width, double height) {

@@ -67,6 +67,7 @@ private:
     void beginText();
     void endText();
     void setFont(const EmbeddedFont& font, double size);
+    void setColor(Color& current, const Color& color, std::string_view operation);
     void appendPoint(double x, double y);
     void appendSegment(EmbeddedFont& font, double size, const PlacedGlyph* glyphs,
                        std::size_t count);

@@ -16,11 +16,9 @@ namespace cardpress::pdf {
 namespace {
 
 std::string mediaBox(double width, double height) {
-    std::string box = "[0 0 ";
-    appendPdfNumber(box, width);
-    box += ' ';
-    appendPdfNumber(box, height);
-    return box + "]";
+    std::string box;
+    appendNumberArray(box, {0, 0, width, height});
+    return box;
 }
 
 } // namespace
@@ -63,7 +61,7 @@ Document::Document(const DocumentInfo& info, double pageWidth, double pageHeight
 
 Document::~Document() = default;
 
-EmbeddedFont* Document::font(const std::string& path, unsigned index) {
+EmbeddedFont* Document::font(const std::string& path, unsigned index, std::string_view head) {
     const auto key = std::make_pair(path, index);
     if (const auto found = m_parts->fontByFile.find(key); found != m_parts->fontByFile.end())
         return m_parts->fonts[found->second].get();
@@ -74,6 +72,8 @@ EmbeddedFont* Document::font(const std::string& path, unsigned index) {
     } catch (const std::exception&) {
         return nullptr;
     }
+    if (!head.empty() && font->program().table("head") != head)
+        return nullptr;
     // The font is written once the pages have named every glyph it must keep.
     m_parts->fontObjects.push_back(m_parts->file.reserve());
     m_parts->fontByFile.emplace(key, m_parts->fonts.size());
@@ -118,10 +118,6 @@ void Document::addPage(std::string_view content, const std::vector<int>& picture
         page += "/Annots" + linkAnnotations(onPage);
     parts.file.addObject(parts.pageObject(index), page + ">>");
     ++parts.pagesWritten;
-}
-
-int Document::pageCount() const {
-    return m_parts->pagesWritten;
 }
 
 void Document::addLink(int page, const Box& area, const std::string& address) {

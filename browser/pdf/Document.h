@@ -66,8 +66,9 @@ public:
     Document& operator=(const Document&) = delete;
 
     // The font of the file's face `index`, embedded once however often it is asked for; null
-    // when its file cannot be read or embedded.
-    EmbeddedFont* font(const std::string& path, unsigned index);
+    // when its file cannot be read or embedded, or when `head` is given and the face's header
+    // table is not that (another face of the same family).
+    EmbeddedFont* font(const std::string& path, unsigned index, std::string_view head = {});
 
     // Writes a picture, to be drawn however often by its name; `smoothed` asks readers to
     // smooth it when they enlarge it.
@@ -77,7 +78,6 @@ public:
     // Writes the next page, drawn by `content` with the pictures it names. Its links and the
     // structure's content on it must be known by then.
     void addPage(std::string_view content, const std::vector<int>& pictures);
-    int pageCount() const;
 
     // Pages are numbered from 0; a bookmark may lead to a page not written yet.
     void addLink(int page, const Box& area, const std::string& address);

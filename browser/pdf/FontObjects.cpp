@@ -5,6 +5,7 @@
 #include "PdfSyntax.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <vector>
@@ -31,16 +32,6 @@ std::string widthsArray(const std::vector<std::uint32_t>& glyphs, const Embedded
         next = glyph + 1;
     }
     return array + (open ? "]]" : "]");
-}
-
-void appendUtf16Hex(std::string& out, char32_t character) {
-    if (character < 0x10000) {
-        appendGlyphHex(out, character);
-        return;
-    }
-    character -= 0x10000;
-    appendGlyphHex(out, 0xD800 + (character >> 10));
-    appendGlyphHex(out, 0xDC00 + (character & 0x3FF));
 }
 
 std::string toUnicodeCMap(const std::vector<std::uint32_t>& glyphs,
@@ -80,13 +71,10 @@ int fontFile(ObjectFile& file, const FontProgram& program, const std::string& by
 }
 
 std::string fontBox(const FontProgram& font) {
-    std::string box = "[";
-    for (double edge : font.boundingBox()) {
-        appendPdfNumber(box, edge);
-        box += ' ';
-    }
-    box.back() = ']';
-    return box;
+    const std::array<double, 4> box = font.boundingBox();
+    std::string array;
+    appendNumberArray(array, {box[0], box[1], box[2], box[3]});
+    return array;
 }
 
 int fontDescriptor(ObjectFile& file, const FontProgram& font, const std::string& name,

@@ -9,12 +9,9 @@ std::string linkAnnotations(const std::vector<Link>& links) {
     std::string annotations = "[";
     for (const Link& link : links) {
         // No frame drawn around the link.
-        annotations += "<</Type/Annot/Subtype/Link/Border[0 0 0]/Rect[";
-        for (double edge : {link.area.left, link.area.bottom, link.area.right, link.area.top}) {
-            appendPdfNumber(annotations, edge);
-            annotations += ' ';
-        }
-        annotations.back() = ']';
+        annotations += "<</Type/Annot/Subtype/Link/Border[0 0 0]/Rect";
+        appendNumberArray(annotations,
+                          {link.area.left, link.area.bottom, link.area.right, link.area.top});
         annotations += "/A<</S/URI/URI";
         appendByteString(annotations, link.address);
         annotations += ">>>>";

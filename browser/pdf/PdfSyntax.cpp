@@ -36,21 +36,37 @@ void appendTextString(std::string& out, std::u16string_view text) {
     out += '>';
 }
 
+void appendUtf16Hex(std::string& out, char32_t character) {
+    if (character < 0x10000) {
+        appendGlyphHex(out, character);
+        return;
+    }
+    character -= 0x10000;
+    appendGlyphHex(out, 0xD800 + (character >> 10));
+    appendGlyphHex(out, 0xDC00 + (character & 0x3FF));
+}
+
 void appendTextString(std::string& out, std::string_view utf8) {
-    std::u16string text;
+    out += '<';
+    if (!utf8.empty())
+        out += "FEFF";
     for (std::size_t at = 0; at < utf8.size();) {
         const utf8::Character character = utf8::next(utf8, at);
         at += character.length;
-        char32_t code = character.wellFormed ? character.code : U'\uFFFD';
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            text += static_cast<char16_t>(0xD800 + (code >> 10));
-            text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            text += static_cast<char16_t>(code);
-        }
+        appendUtf16Hex(out, character.wellFormed ? character.code : U'\uFFFD');
     }
-    appendTextString(out, std::u16string_view(text));
+    out += '>';
+}
+
+void appendNumberArray(std::string& out, std::initializer_list<double> values) {
+    out += '[';
+    for (double value : values) {
+        appendPdfNumber(out, value);
+        out += ' ';
+    }
+    if (values.size() > 0)
+        out.pop_back();
+    out += ']';
 }
 
 void appendByteString(std::string& out, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ void appendPdfNumber(std::string& out, double value);
 
 // A glyph id (or a UTF-16 unit) as four hexadecimal digits.
 void appendGlyphHex(std::string& out, std::uint32_t glyph);
+
+// A number array ("[0 0 595.276 841.89]").
+void appendNumberArray(std::string& out, std::initializer_list<double> values);
+
+// The character in UTF-16, as hexadecimal digits (a surrogate pair above U+FFFF).
+void appendUtf16Hex(std::string& out, char32_t character);
 
 // A text string in hex, UTF-16 big-endian after its byte order mark; empty text as "<>".
 void appendTextString(std::string& out, std::u16string_view text);

@@ -50,16 +50,10 @@ pdf::EmbeddedFont* PdfFonts::find(const QRawFont& font) {
     const QByteArray header = font.fontTable("head");
     if (header.isEmpty())
         return nullptr;
-    for (const auto& [file, index] : filesOfFamily(font.familyName())) {
-        try {
-            if (pdf::FontProgram(file, index).table("head") !=
-                std::string_view(header.constData(), static_cast<std::size_t>(header.size())))
-                continue;
-        } catch (const std::exception&) {
-            continue;
-        }
-        return m_document.font(file, index);
-    }
+    const std::string_view head(header.constData(), static_cast<std::size_t>(header.size()));
+    for (const auto& [file, index] : filesOfFamily(font.familyName()))
+        if (pdf::EmbeddedFont* embedded = m_document.font(file, index, head))
+            return embedded;
     return nullptr;
 }
 

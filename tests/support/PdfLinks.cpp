@@ -30,6 +30,20 @@ ToolRun runQpdf(const QStringList& arguments) {
     return {process.exitCode(), process.readAll()};
 }
 
+// qpdf's JSON of the file under these keys, with the data of its streams when asked.
+QJsonObject qpdfJson(const std::string& pdfPath, const QStringList& keys,
+                     bool withStreamData = false) {
+    QStringList arguments{QStringLiteral("--json=2")};
+    if (withStreamData)
+        arguments << QStringLiteral("--json-stream-data=inline");
+    for (const QString& key : keys)
+        arguments << QStringLiteral("--json-key=") + key;
+    const ToolRun run = runQpdf(arguments << QString::fromStdString(pdfPath));
+    if (run.exitCode != 0)
+        throw std::runtime_error("qpdf cannot read " + pdfPath + ": " + run.output.toStdString());
+    return QJsonDocument::fromJson(run.output).object();
+}
+
 // The objects of qpdf's JSON, by reference ("3 0 R"): references in values are resolved.
 class PdfObjects {
 public:
@@ -61,12 +75,7 @@ std::string textOf(const QJsonValue& value) {
 } // namespace
 
 std::vector<PdfLink> pdfLinks(const std::string& pdfPath) {
-    const ToolRun run =
-        runQpdf({QStringLiteral("--json=2"), QStringLiteral("--json-key=pages"),
-                 QStringLiteral("--json-key=qpdf"), QString::fromStdString(pdfPath)});
-    if (run.exitCode != 0)
-        throw std::runtime_error("qpdf cannot read " + pdfPath + ": " + run.output.toStdString());
-    const QJsonObject json = QJsonDocument::fromJson(run.output).object();
+    const QJsonObject json = qpdfJson(pdfPath, {QStringLiteral("pages"), QStringLiteral("qpdf")});
     const PdfObjects objects(json.value(QStringLiteral("qpdf")).toArray().at(1).toObject());
     std::vector<PdfLink> links;
     const QJsonArray pages = json.value(QStringLiteral("pages")).toArray();
@@ -100,17 +109,6 @@ std::vector<std::string> pdfLinkAddresses(const std::string& pdfPath) {
 
 namespace {
 
-// qpdf's JSON of the file, with the stream data it can decode.
-QJsonObject qpdfJson(const std::string& pdfPath, const QStringList& keys) {
-    QStringList arguments{QStringLiteral("--json=2"), QStringLiteral("--json-stream-data=inline")};
-    for (const QString& key : keys)
-        arguments << QStringLiteral("--json-key=") + key;
-    const ToolRun run = runQpdf(arguments << QString::fromStdString(pdfPath));
-    if (run.exitCode != 0)
-        throw std::runtime_error("qpdf cannot read " + pdfPath + ": " + run.output.toStdString());
-    return QJsonDocument::fromJson(run.output).object();
-}
-
 void collectStructure(const PdfObjects& objects, const QJsonValue& element,
                       PdfNavigation& navigation) {
     const QJsonValue resolved = objects.resolve(element);
@@ -136,7 +134,7 @@ void collectStructure(const PdfObjects& objects, const QJsonValue& element,
 
 PdfNavigation pdfNavigation(const std::string& pdfPath) {
     const QJsonObject json =
-        qpdfJson(pdfPath, {QStringLiteral("qpdf"), QStringLiteral("outlines")});
+        qpdfJson(pdfPath, {QStringLiteral("qpdf"), QStringLiteral("outlines")}, true);
     const QJsonObject all = json.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
     const PdfObjects objects(all);
     const QJsonValue catalog = objects.field(
